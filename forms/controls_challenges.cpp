@@ -1,0 +1,52 @@
+#include "forms/form1_tables.h"
+#include "forms/table_helpers.h"
+
+namespace chargen {
+
+const std::vector<std::string>& challengeList() {
+    // "Power is painful to use " really ends in a space.
+    static const std::vector<std::string> list = {
+        "Non-Human Appearence",
+        "Minor Disability",
+        "Special Vulnerabilities",
+        "Losing a sense",
+        "Restricted movement",
+        "Psychological",
+        "Can't or won't ride/drive cars",
+        "Won't go to certain place",
+        "Won't Break the law",
+        "Power dangerous to self",
+        "Major psychological restriction",
+        "Power is painful to use ",
+        "Chronic disease of condition",
+        "Character need attachment to live",
+        "Compulsion to stick up for underdog",
+        "Haunted past",
+        "Deadly Enemy",
+        "Conflicting intrests",
+        "Legacy Virus",
+        "Techno-Organic Virus",
+    };
+    return list;
+}
+
+// The five value lists lie on top of one another; the challenge picked decides which one shows.
+std::vector<ControlSpec> challengeControls() {
+    return {
+        // clang-format off
+        {.name = "cmbChallenge1", .kind = ControlKind::ComboBox, .place = {840, 3720, 2175, 315}, .initial = "Challenges", .visible = false, .list = challengeList()},
+        {.name = "txtchallenge1", .kind = ControlKind::TextBox, .place = {3960, 3720, 1695, 285}, .visible = false},
+        {.name = "cmb13", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3"}},
+        {.name = "cmb15", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3", "4", "5"}},
+        {.name = "cmb24", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"2", "3", "4"}},
+        {.name = "cmb35", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"3", "4", "5"}},
+        {.name = "cmb45", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"4", "5"}},
+        {.name = "cmdaddChal", .kind = ControlKind::CommandButton, .place = {5760, 3720, 1815, 615}, .initial = "Add Challenges", .visible = false},
+        {.name = "cmdRemoveChal", .kind = ControlKind::CommandButton, .place = {5760, 4440, 1815, 615}, .initial = "Remove Challenges", .visible = false},
+        {.name = "cmdEditChal", .kind = ControlKind::CommandButton, .place = {5760, 5160, 1815, 615}, .initial = "Edit Challenges", .visible = false},
+        {.name = "cmdAcceptChal", .kind = ControlKind::CommandButton, .place = {3000, 6360, 1695, 735}, .initial = "Accept Challenge", .visible = false},
+        // clang-format on
+    };
+}
+
+}  // namespace chargen

@@ -1,0 +1,37 @@
+#include "forms/form1.h"
+
+#include <limits>
+
+#include "core/stones.h"
+#include "forms/form1_tables.h"
+
+namespace chargen {
+
+Form1::Form1(Platform& platform) : platform_(platform), model_(form1Window(), form1Controls(), form1Menus()) {
+    registerHandlers();
+}
+
+void Form1::registerHandlers() {
+    model_.onMenu("info", [this] { infoClick(); });
+    model_.onMenu("abilities", [this] { abilitiesClick(); });
+    model_.onMenu("Actions", [this] { ActionsClick(); });
+    model_.onMenu("mods", [this] { modsClick(); });
+
+    for (const auto* levelList : {"cmBint1", "cmbstrength1", "cmbagil1", "cmbspeed1", "cmbdur1"}) {
+        model_.onClick(levelList, [this] { recomputeAbilities(); });
+    }
+    model_.onClick("chkint1", [this] { recomputeAbilities(); });
+    model_.onClick("chkspeed1", [this] { recomputeAbilities(); });
+}
+
+void Form1::recomputeTotal() {
+    // Every slot cost is kept inside 16 bits by the handlers that store it; the sum is checked all the
+    // same, so a total that cannot be written as a 16-bit amount is pinned rather than wrapped around.
+    const auto wide = totalCostOf(state_);
+    const auto low = std::numeric_limits<std::int16_t>::min();
+    const auto high = std::numeric_limits<std::int16_t>::max();
+    state_.totalCost = static_cast<std::int16_t>(wide < low ? low : (wide > high ? high : wide));
+    model_.setCaption("lbltotal", formatCardStones(state_.totalCost));
+}
+
+}  // namespace chargen

@@ -1,0 +1,58 @@
+#pragma once
+
+// The main window: its controls as data, the character record, and every handler of its events, grouped
+// in one source file per view (view_menu.cpp, abilities_view.cpp, ...).
+
+#include "core/character_state.h"
+#include "forms/form_model.h"
+#include "forms/platform.h"
+
+namespace chargen {
+
+class Form1 {
+  public:
+    explicit Form1(Platform& platform);
+
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    FormModel& model() { return model_; }
+    const FormModel& model() const { return model_; }
+    const CharacterState& state() const { return state_; }
+
+    // totalCost from the record, written to lbltotal.
+    void recomputeTotal();
+
+  private:
+    void registerHandlers();
+
+    // The view blocks: fixed sets of property writes that several handlers apply.
+    void resetActionEditor();
+    void resetModifierEditor();
+    void hideChallengeEditor();
+    void hideAbilitiesView();
+    void hideInfoView();
+    void showActionCards(bool shown);
+    void showModifierCards(bool shown);
+    void showChallengeCards(bool shown);
+    void showActionSlotButtons(bool shown);
+    void showModifierSlotButtons(bool shown);
+    void showInfoView();
+    void showAbilitiesView();
+
+    // View menu
+    void infoClick();
+    void abilitiesClick();
+    void ActionsClick();
+    void modsClick();
+    void applyViewCommonBlocks();
+
+    // Abilities view: the Click of the five level lists and the two option check boxes.
+    void recomputeAbilities();
+
+    Platform& platform_;
+    FormModel model_;
+    CharacterState state_;
+};
+
+}  // namespace chargen

@@ -1,0 +1,116 @@
+#include "forms/form1_tables.h"
+
+namespace chargen {
+
+namespace {
+
+// The font every control of both windows uses unless its row names another.
+const FontSpec kDefaultFont{"MS Sans Serif", 8, false};
+
+void append(std::vector<ControlSpec>& to, std::vector<ControlSpec> rows) {
+    for (auto& row : rows) {
+        to.push_back(std::move(row));
+    }
+}
+
+}  // namespace
+
+WindowSpec form1Window() {
+    return {.name = "Form1",
+            .caption = "Character Creation Program",
+            .clientWidth = 11880,
+            .clientHeight = 8310,
+            .defaultFont = kDefaultFont,
+            .dialog = false};
+}
+
+std::vector<MenuSpec> form1Menus() {
+    return {
+        {"f",
+         "File",
+         {{"New", "New Character", "F2"}, {"Print", "Print", "Ctrl+P"}, {"Quit", "Quit", "Ctrl+Q"}}},
+        {"v",
+         "View",
+         {{"info", "Info", ""},
+          {"abilities", "Abilities", ""},
+          {"Actions", "Actions", ""},
+          {"mods", "Modifiers", ""}}},
+        {"c", "CAD", {{"page1", "CAD page 1", ""}, {"page2", "CAD page 2", ""}}},
+        {"H", "Help", {{"Help", "Help", ""}, {"About", "About", ""}}},
+    };
+}
+
+std::vector<ControlSpec> form1Controls() {
+    std::vector<ControlSpec> all;
+    append(all, sharedControls());
+    append(all, infoControls());
+    append(all, abilityControls());
+    append(all, actionEditorControls());
+    append(all, actionFrameControls());
+    append(all, modifierEditorControls());
+    append(all, modifierFrameControls());
+    append(all, challengeControls());
+    return all;
+}
+
+WindowSpec splashWindow() {
+    return {.name = "frmSplash",
+            .caption = "",
+            .clientWidth = 7890,
+            .clientHeight = 4305,
+            .defaultFont = kDefaultFont,
+            .dialog = true};
+}
+
+std::vector<ControlSpec> splashControls() {
+    const FontSpec title{"Arial", 15.75, true};
+    return {
+        {.name = "Frame1", .kind = ControlKind::Frame, .place = {150, 120, 7545, 4050}, .visible = true},
+        {.name = "lblProductName",
+         .kind = ControlKind::Label,
+         .container = "Frame1",
+         .place = {3000, 900, 3345, 360},
+         .initial = "Korvath RPG Character",
+         .visible = true,
+         .font = title,
+         .autoSize = true},
+        {.name = "Label1",
+         .kind = ControlKind::Label,
+         .container = "Frame1",
+         .place = {3240, 1320, 2895, 495},
+         .initial = "Creation Program",
+         .visible = true,
+         .font = title},
+        {.name = "lblVersion",
+         .kind = ControlKind::Label,
+         .container = "Frame1",
+         .place = {5580, 2700, 1275, 285},
+         .initial = "Version 1.5",
+         .visible = true,
+         .font = {"Arial", 12, true},
+         .alignment = Alignment::Right,
+         .autoSize = true},
+        {.name = "imgLogo",
+         .kind = ControlKind::Image,
+         .container = "Frame1",
+         .place = {360, 795, 2295, 1305},
+         .visible = true},
+        {.name = "Label3",
+         .kind = ControlKind::Label,
+         .container = "Frame1",
+         .place = {2880, 2160, 4215, 255},
+         .initial = "Made by the Korvath table-top workshop",
+         .visible = true,
+         .font = {"MS Sans Serif", 9.75, true}},
+        {.name = "Label2",
+         .kind = ControlKind::Label,
+         .container = "Frame1",
+         .place = {480, 2640, 2775, 1095},
+         .initial =
+             "With thanks to every player who priced a hero in stones at our table and told us where the "
+             "sums went wrong.",
+         .visible = true},
+    };
+}
+
+}  // namespace chargen

@@ -1,0 +1,283 @@
+#include "forms/form_model.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace chargen {
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::TextBox:
+            return "TextBox";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::CheckBox:
+            return "CheckBox";
+        case ControlKind::OptionButton:
+            return "OptionButton";
+        case ControlKind::CommandButton:
+            return "CommandButton";
+        case ControlKind::Frame:
+            return "Frame";
+        case ControlKind::Image:
+            return "Image";
+    }
+    return "Label";
+}
+
+bool hasCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::Frame ||
+           kind == ControlKind::CheckBox || kind == ControlKind::OptionButton;
+}
+
+bool hasText(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
+}
+
+bool hasValue(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton;
+}
+
+std::string Ref::text() const {
+    std::string out(name);
+    if (index != kNoIndex) {
+        out += "(" + std::to_string(index) + ")";
+    }
+    return out;
+}
+
+std::optional<ParsedRef> parseRef(std::string_view text) {
+    const auto open = text.find('(');
+    if (open == std::string_view::npos) {
+        if (text.empty() || text.find(')') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return ParsedRef{std::string(text), kNoIndex};
+    }
+    if (open == 0 || text.back() != ')') {
+        return std::nullopt;
+    }
+    const auto digits = text.substr(open + 1, text.size() - open - 2);
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || index < 0) {
+        return std::nullopt;
+    }
+    return ParsedRef{std::string(text.substr(0, open)), index};
+}
+
+FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus)
+    : window_(std::move(window)), menus_(std::move(menus)) {
+    controls_.reserve(controls.size());
+    for (const auto& spec : controls) {
+        if (find(spec.name, spec.index)) {
+            throw std::invalid_argument("control " + Ref(spec.name, spec.index).text() + " is defined twice");
+        }
+        Control c;
+        c.name = spec.name;
+        c.index = spec.index;
+        c.kind = spec.kind;
+        if (!spec.container.empty()) {
+            const auto parsed = parseRef(spec.container);
+            const auto frame = parsed ? find(parsed->name, parsed->index) : std::nullopt;
+            if (!frame || control(*frame).kind != ControlKind::Frame) {
+                throw std::invalid_argument(spec.name + " lies in " + spec.container + ", which is no frame");
+            }
+            c.container = frame;
+        }
+        c.place = spec.place;
+        c.font = spec.font;
+        c.alignment = spec.alignment;
+        c.autoSize = spec.autoSize;
+        c.list = spec.list;
+        c.visible = spec.visible;
+        if (hasText(spec.kind)) {
+            c.text = spec.initial;
+        } else {
+            c.caption = spec.initial;
+        }
+        const auto id = static_cast<ControlId>(controls_.size());
+        controls_.push_back(std::move(c));
+        byName_[spec.name].push_back(id);
+    }
+}
+
+std::optional<ControlId> FormModel::find(std::string_view name, int index) const {
+    const auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) {
+        return std::nullopt;
+    }
+    for (const auto id : it->second) {
+        if (control(id).index == index) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+ControlId FormModel::id(Ref ref) const {
+    const auto found = find(ref.name, ref.index);
+    if (!found) {
+        throw std::out_of_range(window_.name + " has no control " + ref.text());
+    }
+    return *found;
+}
+
+std::string FormModel::refText(ControlId id) const {
+    const auto& c = control(id);
+    return Ref(c.name, c.index).text();
+}
+
+bool FormModel::isShown(ControlId id) const {
+    for (std::optional<ControlId> at = id; at; at = control(*at).container) {
+        if (!control(*at).visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FormModel::notify(ControlId id, Property property) {
+    if (observer_ != nullptr) {
+        observer_->propertyChanged(id, property);
+    }
+}
+
+void FormModel::setVisible(Ref ref, bool visible) {
+    const auto at = id(ref);
+    auto& c = mutableControl(at);
+    if (c.visible != visible) {
+        c.visible = visible;
+        notify(at, Property::Visible);
+    }
+}
+
+void FormModel::setCaption(Ref ref, std::string caption) {
+    const auto at = id(ref);
+    auto& c = mutableControl(at);
+    if (c.caption != caption) {
+        c.caption = std::move(caption);
+        notify(at, Property::Caption);
+    }
+}
+
+void FormModel::appendCaption(Ref ref, std::string_view more) {
+    const auto at = id(ref);
+    if (!more.empty()) {
+        mutableControl(at).caption += more;
+        notify(at, Property::Caption);
+    }
+}
+
+void FormModel::setText(Ref ref, std::string text) {
+    const auto at = id(ref);
+    auto& c = mutableControl(at);
+    if (c.text != text) {
+        c.text = std::move(text);
+        notify(at, Property::Text);
+    }
+}
+
+void FormModel::raiseClick(ControlId id) {
+    const auto it = clickHandlers_.find(id);
+    if (it != clickHandlers_.end()) {
+        // A copy: a handler may replace handlers while it runs.
+        const Handler handler = it->second;
+        handler();
+    }
+}
+
+void FormModel::userType(ControlId id, std::string text) {
+    auto& c = mutableControl(id);
+    if (c.text != text) {
+        c.text = std::move(text);
+        notify(id, Property::Text);
+    }
+}
+
+void FormModel::userPick(ControlId id, std::string item) {
+    userType(id, std::move(item));
+    raiseClick(id);
+}
+
+void FormModel::userCheck(ControlId id, int value) {
+    auto& c = mutableControl(id);
+    if (c.value != value) {
+        c.value = value;
+        notify(id, Property::Value);
+    }
+    raiseClick(id);
+}
+
+void FormModel::userSelect(ControlId id) {
+    const auto group = control(id).container;
+    for (ControlId other = 0; other < controlCount(); ++other) {
+        auto& c = mutableControl(other);
+        if (other != id && c.kind == ControlKind::OptionButton && c.container == group && c.value != 0) {
+            c.value = 0;
+            notify(other, Property::Value);
+        }
+    }
+    auto& selected = mutableControl(id);
+    if (selected.value != 1) {
+        selected.value = 1;
+        notify(id, Property::Value);
+    }
+    raiseClick(id);
+}
+
+void FormModel::userClick(ControlId id) {
+    raiseClick(id);
+}
+
+void FormModel::userKeyPress() {
+    if (keyPress_) {
+        const Handler handler = keyPress_;
+        handler();
+    }
+}
+
+bool FormModel::hasMenuCommand(std::string_view command) const {
+    for (const auto& menu : menus_) {
+        for (const auto& c : menu.commands) {
+            if (c.name == command) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> FormModel::commandForShortcut(std::string_view shortcut) const {
+    for (const auto& menu : menus_) {
+        for (const auto& c : menu.commands) {
+            if (!c.shortcut.empty() && c.shortcut == shortcut) {
+                return c.name;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void FormModel::userChoose(std::string_view command) {
+    const auto it = menuHandlers_.find(std::string(command));
+    if (it != menuHandlers_.end()) {
+        const Handler handler = it->second;
+        handler();
+    }
+}
+
+void FormModel::onClick(Ref ref, Handler handler) {
+    clickHandlers_[id(ref)] = std::move(handler);
+}
+
+void FormModel::onMenu(std::string_view command, Handler handler) {
+    if (!hasMenuCommand(command)) {
+        throw std::out_of_range(window_.name + " has no menu command " + std::string(command));
+    }
+    menuHandlers_[std::string(command)] = std::move(handler);
+}
+
+}  // namespace chargen

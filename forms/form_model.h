@@ -1,0 +1,211 @@
+#pragma once
+
+// A window as data: its controls with their kind, container, place and properties, its menu bar, and the
+// handlers of its events. Handlers set properties freely; setting a property never raises an event. Only
+// the user* calls, which stand for what the user does with mouse and keys, raise events. One observer (the
+// Qt binding) hears of every property that changes, so it can mirror the model without polling.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace chargen {
+
+enum class ControlKind { Label, TextBox, ComboBox, CheckBox, OptionButton, CommandButton, Frame, Image };
+
+std::string_view kindName(ControlKind kind);
+
+// Kinds whose Caption is shown; the text and combo boxes hold a Text instead.
+bool hasCaption(ControlKind kind);
+bool hasText(ControlKind kind);
+bool hasValue(ControlKind kind);
+
+inline constexpr int kNoIndex = -1;
+
+// A control's name, and its index when it is an element of a control array ("actionbox", 3).
+struct Ref {
+    std::string_view name;
+    int index = kNoIndex;
+
+    // Implicit on purpose: handlers name controls as plain strings, "cmdAdd" or {"actionbox", k}.
+    Ref(const char* n, int i = kNoIndex) : name(n), index(i) {}         // NOLINT(google-explicit-constructor)
+    Ref(std::string_view n, int i = kNoIndex) : name(n), index(i) {}    // NOLINT(google-explicit-constructor)
+    Ref(const std::string& n, int i = kNoIndex) : name(n), index(i) {}  // NOLINT(google-explicit-constructor)
+
+    // "name" or "name(index)".
+    std::string text() const;
+};
+
+// "name" or "name(index)" back into a Ref; nullopt for anything else.
+struct ParsedRef {
+    std::string name;
+    int index = kNoIndex;
+};
+std::optional<ParsedRef> parseRef(std::string_view text);
+
+// Places and sizes in twips: 1440 to the inch, 15 to a pixel at 96 dots per inch.
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Twips&) const = default;
+};
+
+// A font named by the tables; an empty family means the window's default font.
+struct FontSpec {
+    std::string family;
+    double points = 0;
+    bool bold = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+enum class Alignment { Left, Right };
+
+// One row of a control table.
+struct ControlSpec {
+    std::string name;
+    int index = kNoIndex;
+    ControlKind kind = ControlKind::Label;
+    std::string container;  // empty: the window itself; otherwise the ref text of the frame holding it
+    Twips place;
+    std::string initial;  // the Caption of captioned kinds, the Text of text and combo boxes
+    bool visible = true;
+    std::vector<std::string> list = {};
+    FontSpec font = {};
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false;  // the label is sized to its text
+};
+
+struct MenuCommandSpec {
+    std::string name;      // "New"
+    std::string caption;   // "New Character"
+    std::string shortcut;  // "F2", "Ctrl+P", or empty
+};
+
+struct MenuSpec {
+    std::string name;     // "f"
+    std::string caption;  // "File"
+    std::vector<MenuCommandSpec> commands;
+};
+
+struct WindowSpec {
+    std::string name;
+    std::string caption;
+    int clientWidth = 0;  // twips
+    int clientHeight = 0;
+    FontSpec defaultFont;
+    bool dialog = false;  // a fixed border, no title-bar buttons, centred, no taskbar entry
+};
+
+enum class Property { Visible, Caption, Text, Value };
+
+using ControlId = int;
+
+struct Control {
+    std::string name;
+    int index = kNoIndex;
+    ControlKind kind = ControlKind::Label;
+    std::optional<ControlId> container;  // nullopt: the window
+    Twips place;
+    FontSpec font;
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false;
+    std::vector<std::string> list;
+
+    bool visible = true;
+    std::string caption;
+    std::string text;
+    int value = 0;  // check box: 1 ticked; option button: 1 selected
+};
+
+class FormObserver {
+  public:
+    virtual ~FormObserver() = default;
+    virtual void propertyChanged(ControlId id, Property property) = 0;
+};
+
+using Handler = std::function<void()>;
+
+class FormModel {
+  public:
+    // Throws std::invalid_argument when a row names a container that no earlier row defines as a frame,
+    // or when two rows share a name and index.
+    FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus = {});
+
+    FormModel(const FormModel&) = delete;
+    FormModel& operator=(const FormModel&) = delete;
+
+    const WindowSpec& window() const { return window_; }
+    const std::vector<MenuSpec>& menus() const { return menus_; }
+
+    // Looking controls up. id() treats an unknown control as a programming error and throws
+    // std::out_of_range; find() is for names that come from outside (a scenario, a test).
+    std::optional<ControlId> find(std::string_view name, int index = kNoIndex) const;
+    ControlId id(Ref ref) const;
+    int controlCount() const { return static_cast<int>(controls_.size()); }
+    const Control& control(ControlId id) const { return controls_.at(static_cast<std::size_t>(id)); }
+    std::string refText(ControlId id) const;
+
+    // Drawn on the screen, as far as the window is concerned: its own Visible and that of every frame
+    // around it. (Whether the window itself is open is the platform's business.)
+    bool isShown(ControlId id) const;
+
+    bool visible(Ref ref) const { return control(id(ref)).visible; }
+    const std::string& caption(Ref ref) const { return control(id(ref)).caption; }
+    const std::string& text(Ref ref) const { return control(id(ref)).text; }
+    int value(Ref ref) const { return control(id(ref)).value; }
+
+    void setVisible(Ref ref, bool visible);
+    void show(Ref ref) { setVisible(ref, true); }
+    void hide(Ref ref) { setVisible(ref, false); }
+    void setCaption(Ref ref, std::string caption);
+    void appendCaption(Ref ref, std::string_view more);
+    void setText(Ref ref, std::string text);
+
+    // What the user does. Typing writes the text and raises nothing; a pick writes the item and raises
+    // Click; a tick or untick writes the check box's new value and raises Click; selecting an option
+    // button clears the other option buttons of its frame and raises Click; a click raises Click.
+    void userType(ControlId id, std::string text);
+    void userPick(ControlId id, std::string item);
+    void userCheck(ControlId id, int value);
+    void userSelect(ControlId id);
+    void userClick(ControlId id);
+    void userKeyPress();
+    // A menu command, chosen from the menu or by its shortcut.
+    void userChoose(std::string_view command);
+
+    bool hasMenuCommand(std::string_view command) const;
+    // The menu command with this shortcut ("F2", "Ctrl+P"), if any.
+    std::optional<std::string> commandForShortcut(std::string_view shortcut) const;
+
+    void onClick(Ref ref, Handler handler);
+    void onKeyPress(Handler handler) { keyPress_ = std::move(handler); }
+    void onMenu(std::string_view command, Handler handler);
+
+    // The one observer; nullptr to detach.
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+
+  private:
+    Control& mutableControl(ControlId id) { return controls_.at(static_cast<std::size_t>(id)); }
+    void notify(ControlId id, Property property);
+    void raiseClick(ControlId id);
+
+    WindowSpec window_;
+    std::vector<MenuSpec> menus_;
+    std::vector<Control> controls_;
+    // name -> ids of that name, for plain controls and arrays alike
+    std::unordered_map<std::string, std::vector<ControlId>> byName_;
+    std::unordered_map<ControlId, Handler> clickHandlers_;
+    std::unordered_map<std::string, Handler> menuHandlers_;
+    Handler keyPress_;
+    FormObserver* observer_ = nullptr;
+};
+
+}  // namespace chargen
