@@ -12,6 +12,10 @@ Form1::Form1(Platform& platform) : platform_(platform), model_(form1Window(), fo
 }
 
 void Form1::registerHandlers() {
+    model_.onMenu("Print", [this] { PrintClick(); });
+    model_.onMenu("Quit", [this] { QuitClick(); });
+    model_.onMenu("Help", [this] { HelpClick(); });
+    model_.onMenu("About", [this] { AboutClick(); });
     model_.onMenu("info", [this] { infoClick(); });
     model_.onMenu("abilities", [this] { abilitiesClick(); });
     model_.onMenu("Actions", [this] { ActionsClick(); });

@@ -40,6 +40,12 @@ class Form1 {
     void showInfoView();
     void showAbilitiesView();
 
+    // File and Help menus
+    void PrintClick();
+    void QuitClick();
+    void HelpClick();
+    void AboutClick();
+
     // View menu
     void infoClick();
     void abilitiesClick();
