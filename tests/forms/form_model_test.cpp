@@ -1,0 +1,121 @@
+#include "forms/form_model.h"
+
+#include <gtest/gtest.h>
+
+namespace chargen {
+namespace {
+
+// A small window: a frame with two option buttons and a check box, a second frame with one option
+// button, a combo box and a button outside.
+FormModel makeForm() {
+    return FormModel(
+        {.name = "Test", .caption = "Test", .clientWidth = 1000, .clientHeight = 1000},
+        {
+            {.name = "box", .kind = ControlKind::Frame, .visible = false},
+            {.name = "optA", .kind = ControlKind::OptionButton, .container = "box"},
+            {.name = "optB", .kind = ControlKind::OptionButton, .container = "box"},
+            {.name = "chk", .kind = ControlKind::CheckBox, .container = "box"},
+            {.name = "other", .index = 0, .kind = ControlKind::Frame},
+            {.name = "optC", .kind = ControlKind::OptionButton, .container = "other(0)"},
+            {.name = "cmb", .kind = ControlKind::ComboBox, .initial = "Pick", .list = {"a", "b"}},
+            {.name = "card", .index = 1, .kind = ControlKind::Label},
+            {.name = "card", .index = 2, .kind = ControlKind::Label, .initial = "two"},
+        },
+        {{"m", "Menu", {{"go", "Go", "F2"}}}});
+}
+
+struct Recorder : FormObserver {
+    std::vector<std::pair<ControlId, Property>> changes;
+    void propertyChanged(ControlId id, Property property) override { changes.emplace_back(id, property); }
+};
+
+TEST(FormModel, SettingPropertiesRaisesNoEventButTellsTheObserver) {
+    auto form = makeForm();
+    int clicks = 0;
+    form.onClick("cmb", [&] { ++clicks; });
+    Recorder recorder;
+    form.setObserver(&recorder);
+    form.setText("cmb", "a");
+    form.setVisible("cmb", false);
+    form.setCaption({"card", 1}, "one");
+    EXPECT_EQ(clicks, 0);
+    const std::vector<std::pair<ControlId, Property>> expected = {{form.id("cmb"), Property::Text},
+                                                                  {form.id("cmb"), Property::Visible},
+                                                                  {form.id({"card", 1}), Property::Caption}};
+    EXPECT_EQ(recorder.changes, expected);
+    // Writing the same value again changes nothing and is not reported.
+    form.setText("cmb", "a");
+    EXPECT_EQ(recorder.changes.size(), 3u);
+}
+
+TEST(FormModel, TypingRaisesNothingAPickRaisesClickWithTheItemInPlace) {
+    auto form = makeForm();
+    std::vector<std::string> seen;
+    form.onClick("cmb", [&] { seen.push_back(form.text("cmb")); });
+    form.userType(form.id("cmb"), "typed");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(form.text("cmb"), "typed");
+    form.userPick(form.id("cmb"), "b");
+    EXPECT_EQ(seen, std::vector<std::string>{"b"});
+}
+
+TEST(FormModel, SelectingAnOptionClearsOnlyItsOwnFrame) {
+    auto form = makeForm();
+    EXPECT_EQ(form.value("optA") + form.value("optB") + form.value("optC"), 0);
+    form.userSelect(form.id("optC"));
+    form.userSelect(form.id("optA"));
+    form.userCheck(form.id("chk"), 1);
+    form.userSelect(form.id("optB"));
+    EXPECT_EQ(form.value("optA"), 0);
+    EXPECT_EQ(form.value("optB"), 1);
+    EXPECT_EQ(form.value("optC"), 1);  // another frame
+    EXPECT_EQ(form.value("chk"), 1);   // not an option button
+}
+
+TEST(FormModel, AHiddenFrameHidesItsControlsButLeavesTheirOwnVisible) {
+    auto form = makeForm();
+    EXPECT_TRUE(form.visible("optA"));
+    EXPECT_FALSE(form.isShown(form.id("optA")));
+    form.show("box");
+    EXPECT_TRUE(form.isShown(form.id("optA")));
+    form.hide("optA");
+    form.hide("box");
+    form.show("box");
+    EXPECT_FALSE(form.isShown(form.id("optA")));
+    EXPECT_TRUE(form.isShown(form.id("optB")));
+}
+
+TEST(FormModel, ControlArraysAndMenus) {
+    auto form = makeForm();
+    EXPECT_EQ(form.caption({"card", 2}), "two");
+    EXPECT_EQ(form.refText(form.id({"card", 2})), "card(2)");
+    EXPECT_FALSE(form.find("card").has_value());
+    EXPECT_FALSE(form.find("card", 3).has_value());
+    EXPECT_THROW(form.id("nothing"), std::out_of_range);
+    int chosen = 0;
+    form.onMenu("go", [&] { ++chosen; });
+    form.userChoose(*form.commandForShortcut("F2"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(form.commandForShortcut("F3").has_value());
+    EXPECT_THROW(form.onMenu("stop", [] {}), std::out_of_range);
+}
+
+TEST(FormModel, RefusesTablesThatNameNoFrameOrRepeatAControl) {
+    const WindowSpec w{.name = "Bad"};
+    EXPECT_THROW(FormModel(w, {{.name = "x", .container = "nowhere"}}), std::invalid_argument);
+    EXPECT_THROW(FormModel(w, {{.name = "lbl"}, {.name = "x", .container = "lbl"}}), std::invalid_argument);
+    EXPECT_THROW(FormModel(w, {{.name = "x"}, {.name = "x"}}), std::invalid_argument);
+}
+
+TEST(ParseRef, NamesAndArrayElements) {
+    EXPECT_EQ(parseRef("lblCost")->name, "lblCost");
+    EXPECT_EQ(parseRef("lblCost")->index, kNoIndex);
+    EXPECT_EQ(parseRef("actionbox(3)")->name, "actionbox");
+    EXPECT_EQ(parseRef("actionbox(3)")->index, 3);
+    for (const char* bad : {"", "(3)", "a(", "a()", "a(x)", "a(-1)", "a)b", "a(1)(2)"}) {
+        EXPECT_FALSE(parseRef(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace chargen
