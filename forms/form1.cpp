@@ -26,6 +26,12 @@ void Form1::registerHandlers() {
     }
     model_.onClick("chkint1", [this] { recomputeAbilities(); });
     model_.onClick("chkspeed1", [this] { recomputeAbilities(); });
+
+    model_.onClick("cmbChallenge1", [this] { cmbChallenge1Click(); });
+    model_.onClick("cmdAcceptChal", [this] { cmdAcceptChalClick(); });
+    model_.onClick("cmdaddChal", [this] { cmdaddChalClick(); });
+    model_.onClick("cmdEditChal", [this] { cmdEditChalClick(); });
+    model_.onClick("cmdRemoveChal", [this] { cmdRemoveChalClick(); });
 }
 
 void Form1::recomputeTotal() {

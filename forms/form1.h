@@ -56,6 +56,14 @@ class Form1 {
     // Abilities view: the Click of the five level lists and the two option check boxes.
     void recomputeAbilities();
 
+    // Challenges, from the Info view.
+    void showChallengeInputs();
+    void cmbChallenge1Click();
+    void cmdAcceptChalClick();
+    void cmdaddChalClick();
+    void cmdEditChalClick();
+    void cmdRemoveChalClick();
+
     Platform& platform_;
     FormModel model_;
     CharacterState state_;

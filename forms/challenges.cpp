@@ -1,0 +1,132 @@
+// The challenges, managed from the Info view: Add takes the lowest free of five slots, a pick in the list
+// stores the challenge in the slot, Accept writes its card, Edit asks for a slot, Remove frees the
+// highest. Their stones are written on the cards and never counted in the total.
+
+#include "core/challenge_table.h"
+#include "core/number_text.h"
+#include "forms/form1.h"
+#include "sheet/challenge_card.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr const char* kValueLists[] = {"cmb15", "cmb13", "cmb35", "cmb24", "cmb45"};
+constexpr const char* kChallengePrompt = "Challenges";
+
+}  // namespace
+
+void Form1::showChallengeInputs() {
+    const auto* row = findChallenge(model_.text("cmbChallenge1"));
+    if (row != nullptr && !row->valueList.empty()) {
+        model_.show(row->valueList);
+    }
+    if (row != nullptr && !row->namePrompt.empty()) {
+        model_.show("txtchallenge1");
+        model_.setText("txtchallenge1", std::string(row->namePrompt));
+    }
+    if (row == nullptr || (row->valueList.empty() && row->namePrompt.empty())) {
+        for (const auto* list : kValueLists) {
+            model_.hide(list);
+        }
+        model_.hide("txtchallenge1");
+    }
+}
+
+void Form1::cmbChallenge1Click() {
+    showChallengeInputs();
+    const auto& picked = model_.text("cmbChallenge1");
+    if (!picked.empty() && picked != kChallengePrompt) {
+        state_.challengeTexts(state_.currentChallengeSlot) = picked;
+        model_.show("cmdAcceptChal");
+    } else {
+        platform_.messageBox("Please pick an existing Challenge");
+    }
+}
+
+void Form1::cmdAcceptChalClick() {
+    const int slot = state_.currentChallengeSlot;
+    const auto* row = findChallenge(model_.text("cmbChallenge1"));
+    std::int16_t stones = 0;
+    if (row != nullptr) {
+        if (row->valueList.empty()) {
+            stones = static_cast<std::int16_t>(row->fixedStones);
+        } else {
+            // The stones are the number in the value list; until one is picked there is nothing to
+            // write, so the challenge stays open for the user to choose.
+            const auto value = readInt16(model_.text(row->valueList));
+            if (!value) {
+                platform_.messageBox("Please select how many stones the challenge is worth");
+                return;
+            }
+            stones = *value;
+        }
+    }
+    showChallengeCards(true);
+    if (row != nullptr) {
+        const auto value = row->valueList.empty() ? std::string() : model_.text(row->valueList);
+        model_.setCaption({"ChallengeBox", slot},
+                          challengeCardText(*row, value, model_.text("txtchallenge1")));
+        state_.challengeStones(slot) = stones;
+    }
+    for (const auto* list : kValueLists) {
+        model_.hide(list);
+    }
+    for (const auto* button : {"cmdaddChal", "cmdEditChal", "cmdRemoveChal"}) {
+        model_.show(button);
+    }
+    model_.hide("txtchallenge1");
+    model_.hide("cmbChallenge1");
+}
+
+void Form1::cmdaddChalClick() {
+    state_.currentChallengeSlot = 1;
+    if (!state_.challengeTexts(kChallengeSlots).empty()) {
+        platform_.messageBox("You May only have 5 Challenges");
+    } else {
+        while (!state_.challengeTexts(state_.currentChallengeSlot).empty()) {
+            ++state_.currentChallengeSlot;
+        }
+        showChallengeCards(false);
+        model_.show("cmbChallenge1");
+    }
+    for (const auto* button : {"cmdaddChal", "cmdEditChal", "cmdRemoveChal"}) {
+        model_.hide(button);
+    }
+}
+
+void Form1::cmdEditChalClick() {
+    state_.editChoice = platform_.inputBox(
+        "Which Challenge would you like to edit?\r\n"
+        "Please use the number to select not the name");
+    const auto k = readWholeNumber(state_.editChoice);
+    if (!k || *k < 1 || *k > kChallengeSlots) {
+        platform_.messageBox("Please type the number of the challenge to edit, from 1 to 5");
+        return;
+    }
+    if (!state_.challengeTexts(*k).empty()) {
+        state_.currentChallengeSlot = static_cast<std::int16_t>(*k);
+        for (const auto* button : {"cmdaddChal", "cmdRemoveChal", "cmdEditChal"}) {
+            model_.hide(button);
+        }
+        model_.setText("cmbChallenge1", state_.challengeTexts(*k));
+        state_.challengeStones(*k) = 0;
+        model_.show("cmbChallenge1");
+    }
+    showChallengeInputs();
+    showChallengeCards(false);
+}
+
+void Form1::cmdRemoveChalClick() {
+    for (int slot = kChallengeSlots; slot >= 1; --slot) {
+        if (!state_.challengeTexts(slot).empty()) {
+            state_.challengeTexts(slot).clear();
+            state_.challengeStones(slot) = 0;
+            model_.setCaption({"ChallengeBox", slot}, "");
+            return;
+        }
+    }
+    platform_.messageBox("You have no Challenges");
+}
+
+}  // namespace chargen
