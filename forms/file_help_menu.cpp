@@ -4,9 +4,13 @@
 
 namespace chargen {
 
-void Form1::PrintClick() { platform_.printMainWindow(); }
+void Form1::PrintClick() {
+    platform_.printMainWindow();
+}
 
-void Form1::QuitClick() { platform_.closeMainWindow(); }
+void Form1::QuitClick() {
+    platform_.closeMainWindow();
+}
 
 void Form1::HelpClick() {
     platform_.messageBox(
@@ -15,6 +19,8 @@ void Form1::HelpClick() {
         "Click on the CAD buttons for a full CAD");
 }
 
-void Form1::AboutClick() { platform_.openAbout(); }
+void Form1::AboutClick() {
+    platform_.openAbout();
+}
 
 }  // namespace chargen

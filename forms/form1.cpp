@@ -27,6 +27,17 @@ void Form1::registerHandlers() {
     model_.onClick("chkint1", [this] { recomputeAbilities(); });
     model_.onClick("chkspeed1", [this] { recomputeAbilities(); });
 
+    model_.onClick({"action", 0}, [this] { actionClick(); });
+    model_.onClick("ad1", [this] { ad1Click(); });
+    model_.onClick("ad2", [this] { ad2Click(); });
+    model_.onClick("dad1", [this] { dad1Click(); });
+    model_.onClick("dad2", [this] { dad2Click(); });
+    model_.onClick("cmdAdd", [this] { cmdAddClick(); });
+    model_.onClick("cmdEdit", [this] { cmdEditClick(); });
+    model_.onClick("cmdRemove", [this] { cmdRemoveClick(); });
+    model_.onClick("Compile", [this] { CompileClick(); });
+    model_.onClick("cmdOK", [this] { cmdOKClick(); });
+
     model_.onClick("cmbChallenge1", [this] { cmbChallenge1Click(); });
     model_.onClick("cmdAcceptChal", [this] { cmdAcceptChalClick(); });
     model_.onClick("cmdaddChal", [this] { cmdaddChalClick(); });

@@ -3,6 +3,7 @@
 // The main window: its controls as data, the character record, and every handler of its events, grouped
 // in one source file per view (view_menu.cpp, abilities_view.cpp, ...).
 
+#include "core/action_rules.h"
 #include "core/character_state.h"
 #include "forms/form_model.h"
 #include "forms/platform.h"
@@ -55,6 +56,22 @@ class Form1 {
 
     // Abilities view: the Click of the five level lists and the two option check boxes.
     void recomputeAbilities();
+
+    // Actions: the editor, its slots, its pricing and acceptance.
+    void showActionOptions();
+    void actionClick();
+    void ad1Click();
+    void ad2Click();
+    void dad1Click();
+    void dad2Click();
+    void setActionEditorPrompts();
+    void cmdAddClick();
+    void cmdEditClick();
+    void cmdRemoveClick();
+    void CompileClick();
+    void cmdOKClick();
+    int animalSensesCount() const;
+    bool optionIsSet(const OptionControl& control) const;
 
     // Challenges, from the Info view.
     void showChallengeInputs();

@@ -16,14 +16,7 @@ void Form1::resetActionEditor() {
     for (const auto& frame : actionOptionFrames()) {
         model_.hide({frame.name, frame.index});
     }
-    model_.setText({"action", 0}, "Select Action");
-    model_.setText("cmbLevel", "Level");
-    model_.setText("ad1", "Select Advantage");
-    model_.setText("ad2", "Select Advantage");
-    model_.setText("range1", "");
-    model_.setText("range2", "");
-    model_.setText("dad1", "Select Disadvantage");
-    model_.setText("dad2", "Select Disadvantage");
+    setActionEditorPrompts();
 }
 
 void Form1::resetModifierEditor() {

@@ -1,0 +1,133 @@
+// "Compile Cost of Action" prices the action being edited; "Accept Action" stores it in its slot and
+// writes its card.
+
+#include "core/action_rules.h"
+#include "core/number_text.h"
+#include "core/stones.h"
+#include "forms/form1.h"
+#include "sheet/action_card.h"
+
+namespace chargen {
+
+namespace {
+
+bool chosen(const std::string& text, std::string_view prompt) {
+    return !text.empty() && text != prompt;
+}
+
+}  // namespace
+
+int Form1::animalSensesCount() const {
+    int count = 0;
+    for (const auto& name : state_.modifierNames) {
+        count += name == "Animal Senses" ? 1 : 0;
+    }
+    return count;
+}
+
+bool Form1::optionIsSet(const OptionControl& control) const {
+    return model_.value({control.name, control.index}) == 1;
+}
+
+void Form1::CompileClick() {
+    const std::string action = model_.text({"action", 0});
+    const auto priced = priceAction({
+        .action = action,
+        .level = model_.text("cmbLevel"),
+        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+        .animalSenses = animalSensesCount(),
+        .ad1 = model_.text("ad1"),
+        .ad2 = model_.text("ad2"),
+        .dad1 = model_.text("dad1"),
+        .dad2 = model_.text("dad2"),
+        .range = model_.text("range1"),
+    });
+    for (const auto& message : priced.messages) {
+        platform_.messageBox(message);
+    }
+    using Outcome = ActionPricing::Outcome;
+    state_.actionRange = priced.range;
+    const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
+                           priced.outcome != Outcome::BadRange;
+    if (workedOut && action == kStealSuperpower) {
+        model_.hide("ad1");
+        model_.hide("dad1");
+    }
+    if (priced.numberWorkedOut) {
+        state_.actionNumbers(state_.currentActionSlot) = priced.number;
+    }
+    if (priced.outcome != Outcome::Priced) {
+        return;
+    }
+    state_.actionCost = priced.cost;
+    model_.show("cmdOK");
+    model_.setCaption("lblCost", formatStones(state_.actionCost));
+}
+
+void Form1::cmdOKClick() {
+    const int slot = state_.currentActionSlot;
+    const std::string name = model_.text({"action", 0});
+    const std::string levelText = model_.text("cmbLevel");
+    const bool steal = name == kStealSuperpower;
+    // The level list can be typed into after pricing; a level that is no whole number cannot be stored.
+    const auto level = readInt16(levelText);
+    if (!steal && !level) {
+        platform_.messageBox("The level must be a whole number: please pick one from the list");
+        return;
+    }
+
+    std::string card = formatCardHeader(name, steal ? "" : levelText);
+    state_.actionNames(slot) = name;
+    state_.actionCosts(slot) = state_.actionCost;
+    if (!steal) {
+        state_.actionLevels(slot) = *level;
+    }
+    card += formatCardStones(state_.actionCosts(slot));
+    card += kLineBreak;
+    applyActionCardExtras(card,
+                          {.name = name,
+                           .level = levelText,
+                           .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+                           .caption =
+                               [this](const OptionControl& c) {
+                                   return model_.caption({c.name, c.index});
+                               },
+                           .range = state_.actionRange,
+                           .animalSenses = animalSensesCount(),
+                           .nameBox = model_.text("txtenter")},
+                          CardPage::Accepted);
+
+    // All four choices are written every time, empty where none is chosen, so a choice taken back while
+    // editing does not stay stored and come back at the next Edit.
+    const auto& ad1 = model_.text("ad1");
+    const auto& ad2 = model_.text("ad2");
+    const auto& dad1 = model_.text("dad1");
+    const auto& dad2 = model_.text("dad2");
+    const bool firstAdvantage = chosen(ad1, "Select Advantage");
+    const bool secondAdvantage = firstAdvantage && chosen(ad2, "Select Advantage");
+    const bool firstDisadvantage = chosen(dad1, "Select Disadvantage");
+    const bool secondDisadvantage = firstDisadvantage && chosen(dad2, "Select Disadvantage");
+    state_.actionAdvantage1(slot) = firstAdvantage ? ad1 : "";
+    state_.actionAdvantage2(slot) = secondAdvantage ? ad2 : "";
+    state_.actionDisadvantage1(slot) = firstDisadvantage ? dad1 : "";
+    state_.actionDisadvantage2(slot) = secondDisadvantage ? dad2 : "";
+    for (const auto* field : {&state_.actionAdvantage1(slot), &state_.actionAdvantage2(slot),
+                              &state_.actionDisadvantage1(slot), &state_.actionDisadvantage2(slot)}) {
+        if (!field->empty()) {
+            appendCardLine(card, *field);
+        }
+    }
+    model_.setCaption({"actionbox", slot}, card);
+
+    for (int i = 1; i <= kActionSlots; ++i) {
+        if (!state_.actionNames(i).empty()) {
+            model_.show({"actionbox", i});
+        }
+    }
+    resetActionEditor();
+    model_.setCaption("lblCost", "");
+    showActionSlotButtons(true);
+    recomputeTotal();
+}
+
+}  // namespace chargen

@@ -1,0 +1,122 @@
+// The nine action slots: Add takes the lowest free slot, Edit asks which one to change, Remove frees the
+// highest occupied one. Add and Edit only open the editor; a slot is written when its action is accepted.
+
+#include "core/action_rules.h"
+#include "core/number_text.h"
+#include "forms/form1.h"
+
+namespace chargen {
+
+void Form1::setActionEditorPrompts() {
+    model_.setText({"action", 0}, "Select Action");
+    model_.setText("cmbLevel", "Level");
+    model_.setText("ad1", "Select Advantage");
+    model_.setText("ad2", "Select Advantage");
+    model_.setText("range1", "");
+    model_.setText("range2", "");
+    model_.setText("dad1", "Select Disadvantage");
+    model_.setText("dad2", "Select Disadvantage");
+}
+
+void Form1::cmdAddClick() {
+    state_.currentActionSlot = 1;
+    if (!state_.actionNames(kActionSlots).empty()) {
+        platform_.messageBox("You may only have 9 actions");
+        return;
+    }
+    while (!state_.actionNames(state_.currentActionSlot).empty()) {
+        ++state_.currentActionSlot;
+    }
+    showActionCards(false);
+    model_.hide("lblcharactercost");
+    setActionEditorPrompts();
+    model_.show({"action", 0});
+    model_.show("Compile");
+    model_.show("lbluseless");
+    hideAbilitiesView();
+    showActionSlotButtons(false);
+    model_.setCaption("lblCost", "");
+}
+
+void Form1::cmdEditClick() {
+    std::string prompt = "Please select the action you would like to edit on";
+    for (int slot = 1; slot <= kActionSlots; ++slot) {
+        prompt += "\r\n" + std::to_string(slot) + ". " + state_.actionNames(slot);
+    }
+    state_.editChoice = platform_.inputBox(prompt);
+    if (state_.editChoice.empty()) {
+        state_.editChoice = "1";
+    }
+    const auto k = readWholeNumber(state_.editChoice);
+    if (!k || *k < 1 || *k > kActionSlots) {
+        platform_.messageBox("Please type the number of the action to edit, from 1 to 9");
+        return;
+    }
+    if (state_.actionNames(*k).empty()) {
+        platform_.messageBox("Please select an action that you have already created");
+        return;
+    }
+    state_.currentActionSlot = static_cast<std::int16_t>(*k);
+    showActionSlotButtons(false);
+    model_.hide("lblcharactercost");
+    setActionEditorPrompts();
+    model_.setText({"action", 0}, state_.actionNames(*k));
+    model_.setText("cmbLevel", std::to_string(state_.actionLevels(*k)));
+    model_.show("cmbLevel");
+    model_.show({"action", 0});
+    model_.show("Compile");
+    model_.show("lbluseless");
+    hideAbilitiesView();
+    showActionOptions();
+
+    // The stored choices go back into their lists; the range increase and the name box's text do not.
+    const auto& advantage1 = state_.actionAdvantage1(*k);
+    const auto& advantage2 = state_.actionAdvantage2(*k);
+    if (!advantage1.empty()) {
+        model_.setText("ad1", advantage1);
+        if (advantage1 == kIncreasedRange) {
+            model_.show("range1");
+        }
+    }
+    if (!advantage2.empty()) {
+        model_.setText("ad2", advantage2);
+        model_.show("ad2");
+        if (advantage2 == kIncreasedRange) {
+            model_.show("range1");
+        }
+    }
+    if (!state_.actionDisadvantage1(*k).empty()) {
+        model_.setText("dad1", state_.actionDisadvantage1(*k));
+    }
+    if (!state_.actionDisadvantage2(*k).empty()) {
+        model_.setText("dad2", state_.actionDisadvantage2(*k));
+        model_.show("dad2");
+    }
+    showActionCards(false);
+}
+
+void Form1::cmdRemoveClick() {
+    bool removed = false;
+    for (int slot = kActionSlots; slot >= 1 && !removed; --slot) {
+        if (!state_.actionNames(slot).empty()) {
+            // The whole slot is emptied, not only its name and cost: a level, number or advantage left
+            // behind would come back with the next action accepted into it.
+            state_.actionNames(slot).clear();
+            state_.actionCosts(slot) = 0;
+            state_.actionLevels(slot) = 0;
+            state_.actionNumbers(slot) = 0;
+            state_.actionAdvantage1(slot).clear();
+            state_.actionAdvantage2(slot).clear();
+            state_.actionDisadvantage1(slot).clear();
+            state_.actionDisadvantage2(slot).clear();
+            model_.setCaption({"actionbox", slot}, "");
+            removed = true;
+        }
+    }
+    if (!removed) {
+        platform_.messageBox("You have no actions");
+    }
+    recomputeTotal();
+}
+
+}  // namespace chargen
