@@ -38,6 +38,15 @@ void Form1::registerHandlers() {
     model_.onClick("Compile", [this] { CompileClick(); });
     model_.onClick("cmdOK", [this] { cmdOKClick(); });
 
+    model_.onClick("Modifier", [this] { ModifierClick(); });
+    model_.onClick("optgood", [this] { optLuckClick(); });
+    model_.onClick("optbad", [this] { optLuckClick(); });
+    model_.onClick("cmdAddMod", [this] { cmdAddModClick(); });
+    model_.onClick("cmdEditMod", [this] { cmdEditModClick(); });
+    model_.onClick("cmdRemoveMod", [this] { cmdRemoveModClick(); });
+    model_.onClick("cmdcompilemod", [this] { cmdcompilemodClick(); });
+    model_.onClick("cmdAccept", [this] { cmdAcceptClick(); });
+
     model_.onClick("cmbChallenge1", [this] { cmbChallenge1Click(); });
     model_.onClick("cmdAcceptChal", [this] { cmdAcceptChalClick(); });
     model_.onClick("cmdaddChal", [this] { cmdaddChalClick(); });

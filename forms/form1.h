@@ -3,8 +3,12 @@
 // The main window: its controls as data, the character record, and every handler of its events, grouped
 // in one source file per view (view_menu.cpp, abilities_view.cpp, ...).
 
+#include <optional>
+#include <string>
+
 #include "core/action_rules.h"
 #include "core/character_state.h"
+#include "core/modifier_rules.h"
 #include "forms/form_model.h"
 #include "forms/platform.h"
 
@@ -72,6 +76,21 @@ class Form1 {
     void cmdOKClick();
     int animalSensesCount() const;
     bool optionIsSet(const OptionControl& control) const;
+
+    // Modifiers: the editor, its slots, its pricing and acceptance.
+    void showModifierPanel();
+    void ModifierClick();
+    void optLuckClick();
+    void cmdAddModClick();
+    void cmdEditModClick();
+    void cmdRemoveModClick();
+    void freeModifierSlot(int slot);
+    ModifierPricing priceModifier();
+    void cmdcompilemodClick();
+    void cmdAcceptClick();
+    // The card's extra lines; nullopt when the answer to the prescience question drops the modifier.
+    std::optional<std::string> modifierCardExtras(const std::string& name);
+    std::optional<std::string> limitedPrescienceLines();
 
     // Challenges, from the Info view.
     void showChallengeInputs();

@@ -1,0 +1,200 @@
+// "Compile cost of modifier" prices the modifier being edited; "Accept Modifier" prices it again from
+// the controls as they are, stores it in its slot and writes its card.
+
+#include <limits>
+
+#include "core/modifier_rules.h"
+#include "core/number_text.h"
+#include "core/stones.h"
+#include "forms/form1.h"
+#include "sheet/action_card.h"
+
+namespace chargen {
+
+ModifierPricing Form1::priceModifier() {
+    auto priced = chargen::priceModifier({
+        .modifier = model_.text("Modifier"),
+        .level = model_.text("cmbModLevel"),
+        .durability = model_.text("cmbdur1"),
+        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+        .state = &state_,
+    });
+    for (const auto& message : priced.messages) {
+        platform_.messageBox(message);
+    }
+    if (priced.refused) {
+        return priced;
+    }
+    state_.modifierCost = priced.cost;
+    state_.modifierNumber = priced.number;
+    state_.visionOptionCount = priced.visionOptionCount;
+    if (priced.closeCombatLooked) {
+        state_.closeCombatCount = priced.closeCombatCount;
+        if (priced.closeCombatCount != 0) {
+            state_.closeCombatSlot = priced.closeCombatSlot;
+        }
+    }
+    if (priced.showAccept) {
+        model_.show("cmdAccept");
+    }
+    model_.setCaption("lblCost", formatStones(state_.modifierCost));
+    return priced;
+}
+
+void Form1::cmdcompilemodClick() {
+    priceModifier();
+    model_.show("lblCost");
+}
+
+namespace {
+
+const char* kHealRegular = "Heal one white stone per hour and regenerate 3 red stones per 2 white per pannel";
+const char* kHealAdvanced =
+    "Heal one white stone every 2 pannels and regenerate 3 red stones per 2 white per pannel";
+
+}  // namespace
+
+std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
+    std::string lines;
+    auto add = [&lines](std::string_view text) { appendCardLine(lines, text); };
+    auto addCaptionIfSet = [&](const char* control) {
+        if (model_.value(control) == 1) {
+            add(model_.caption(control));
+        }
+    };
+    const bool hasLevel = !model_.text("cmbModLevel").empty();
+
+    if (name == kArmorPenetration && state_.closeCombatCount != 0) {
+        model_.appendCaption({"actionbox", state_.closeCombatSlot}, "\r\nArmor Penetration");
+    } else if (name == "Reflexive Dodge") {
+        for (int i = 1; i <= kModifierSlots; ++i) {
+            if (state_.modifierNames(i) == kAnimalSenses) {
+                add("1 level less because of Animal Senses");
+            }
+        }
+    } else if (name == "Toughness") {
+        if (hasLevel) {
+            addCaptionIfSet("ToughAP");
+            addCaptionIfSet("Tough2x");
+            for (int i = 1; i <= kActionSlots; ++i) {
+                if (state_.actionNames(i) == kStreching) {
+                    add("1 level less because of stretcing");
+                }
+            }
+        } else {
+            platform_.messageBox("Please select the level");
+        }
+    } else if (name == "Bone Weapons") {
+        for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
+            if (model_.value(option) == 1) {
+                add(model_.caption(option));
+                break;
+            }
+        }
+    } else if (name == "Claws") {
+        addCaptionIfSet("clawretract");
+    } else if (name == kHealingFactor) {
+        if (model_.value("optreg") == 1) {
+            add(model_.caption("optreg"));
+            add(kHealRegular);
+        } else if (model_.value("optadvanced") == 1) {
+            add(model_.caption("optadvanced"));
+            add(kHealAdvanced);
+        } else {
+            platform_.messageBox("Please Selct type of Healing factor");
+        }
+    } else if (name == "Invulnerability") {
+        for (const auto* kind : {"InvulnerabilityPhysical", "InvulnerabilityMental", "InvulnerabilityMagical",
+                                 "InvulnerabilityEnergy"}) {
+            addCaptionIfSet(kind);
+        }
+    } else if (name == "Prescience") {
+        if (model_.value("PrescienceLimited") == 1) {
+            const auto prescience = limitedPrescienceLines();
+            if (!prescience) {
+                return std::nullopt;
+            }
+            lines += *prescience;
+        }
+    } else if (name == "Reconstitute Self") {
+        addCaptionIfSet("ReconstituteNext");
+    } else if (name == "Vision, Enhanced") {
+        for (const auto vision : visionReadingOrder()) {
+            if (model_.value(vision) == 1) {
+                add(model_.caption(vision));
+            }
+        }
+    }
+    return lines;
+}
+
+std::optional<std::string> Form1::limitedPrescienceLines() {
+    std::string prompt = "Please select the ability you want limited prescience on";
+    for (int k = 1; k <= kActionSlots; ++k) {
+        prompt += "\r\n" + std::to_string(k) + ". " + state_.actionNames(k);
+    }
+    const auto answer = readInt16(platform_.inputBox(prompt));
+    // No whole number (an empty answer, Cancel, letters) names no action: the modifier stays bought,
+    // without the two lines, and no earlier answer is left to stand for it on the sheet.
+    state_.prescienceActionSlot = answer.value_or(0);
+    if (answer == 0) {
+        return std::nullopt;  // the answer 0 drops the modifier
+    }
+    if (!answer || *answer < 1 || *answer > kActionSlots) {
+        return std::string();
+    }
+    std::string lines;
+    appendCardLine(lines, "Limited Prescience");
+    appendCardLine(lines, "For use with " + state_.actionNames(*answer));
+    return lines;
+}
+
+void Form1::cmdAcceptClick() {
+    const int slot = state_.currentModifierSlot;
+    const auto priced = priceModifier();
+    if (priced.refused) {
+        return;
+    }
+    const std::string name = model_.text("Modifier");
+    const std::string levelText = model_.text("cmbModLevel");
+    // The level list can be typed into; a level that is no whole number cannot be stored. Nor can a cost
+    // that takes the total beyond what the program counts.
+    const auto level = readInt16(levelText);
+    if (!levelText.empty() && !level) {
+        platform_.messageBox("The level must be a whole number: please pick one from the list");
+        return;
+    }
+    const auto total = totalCostOf(state_) - state_.modifierCosts(slot) + state_.modifierCost;
+    if (total > std::numeric_limits<std::int16_t>::max()) {
+        platform_.messageBox(
+            "This modifier would take the character's total cost beyond what can be counted");
+        return;
+    }
+
+    state_.modifierNames(slot) = name;
+    state_.modifierCosts(slot) = state_.modifierCost;
+    std::string card = name;
+    if (level) {
+        state_.modifierLevels(slot) = *level;
+        card += "      " + levelText;
+    }
+    card += kLineBreak;
+    card += formatCardStones(state_.modifierCosts(slot));
+    card += kLineBreak;
+    model_.setCaption({"ModifierBox", slot}, card);
+    for (int i = 1; i <= kModifierSlots; ++i) {
+        if (!state_.modifierNames(i).empty()) {
+            model_.show({"ModifierBox", i});
+        }
+    }
+    if (const auto extras = modifierCardExtras(name)) {
+        model_.appendCaption({"ModifierBox", slot}, *extras);
+    } else {
+        freeModifierSlot(slot);
+    }
+    resetModifierEditor();
+    showModifierSlotButtons(true);
+    recomputeTotal();
+}
+
+}  // namespace chargen

@@ -1,0 +1,82 @@
+// The eight modifier slots: Add takes the lowest free slot (only slot 8 full refuses it), Edit asks which
+// one to change, Remove frees the highest occupied one.
+
+#include "core/number_text.h"
+#include "forms/form1.h"
+
+namespace chargen {
+
+void Form1::cmdAddModClick() {
+    state_.currentModifierSlot = 1;
+    if (!state_.modifierNames(kModifierSlots).empty()) {
+        platform_.messageBox("You May only have 8 Modifiers");
+    } else {
+        while (!state_.modifierNames(state_.currentModifierSlot).empty()) {
+            ++state_.currentModifierSlot;
+        }
+        showModifierCards(false);
+        for (const auto* control : {"Modifier", "cmdcompilemod", "lblmod", "lblCost"}) {
+            model_.show(control);
+        }
+        model_.setCaption("lblCost", "");
+    }
+    showModifierSlotButtons(false);
+}
+
+void Form1::cmdEditModClick() {
+    state_.editChoice = platform_.inputBox(
+        "Which Modifier would you like to edit?\r\n"
+        "Please use the number to select not the name");
+    if (state_.editChoice.empty()) {
+        state_.editChoice = "1";
+    }
+    const auto k = readWholeNumber(state_.editChoice);
+    if (!k || *k < 1 || *k > kModifierSlots) {
+        platform_.messageBox("Please type the number of the modifier to edit, from 1 to 8");
+        return;
+    }
+    if (!state_.modifierNames(*k).empty()) {
+        state_.currentModifierSlot = static_cast<std::int16_t>(*k);
+        showModifierSlotButtons(false);
+        model_.setText("Modifier", state_.modifierNames(*k));
+        for (const auto* control : {"cmdcompilemod", "lblCost", "lblmod"}) {
+            model_.show(control);
+        }
+        if (state_.modifierLevels(*k) != 0) {
+            model_.setText("cmbModLevel", std::to_string(state_.modifierLevels(*k)));
+            model_.show("cmbModLevel");
+        }
+        model_.show("Modifier");
+    }
+    for (int slot = 1; slot <= kModifierSlots; ++slot) {
+        if (!state_.modifierNames(slot).empty()) {
+            model_.hide({"ModifierBox", slot});
+        }
+    }
+    showModifierPanel();
+}
+
+void Form1::freeModifierSlot(int slot) {
+    // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
+    // next modifier accepted into it, nor shows on the sheet.
+    state_.modifierNames(slot).clear();
+    state_.modifierCosts(slot) = 0;
+    state_.modifierLevels(slot) = 0;
+    model_.setCaption({"ModifierBox", slot}, "");
+}
+
+void Form1::cmdRemoveModClick() {
+    bool removed = false;
+    for (int slot = kModifierSlots; slot >= 1 && !removed; --slot) {
+        if (!state_.modifierNames(slot).empty()) {
+            freeModifierSlot(slot);
+            removed = true;
+        }
+    }
+    if (!removed) {
+        platform_.messageBox("You have no modifers");
+    }
+    recomputeTotal();
+}
+
+}  // namespace chargen
