@@ -12,6 +12,7 @@ Form1::Form1(Platform& platform) : platform_(platform), model_(form1Window(), fo
 }
 
 void Form1::registerHandlers() {
+    model_.onMenu("New", [this] { NewClick(); });
     model_.onMenu("Print", [this] { PrintClick(); });
     model_.onMenu("Quit", [this] { QuitClick(); });
     model_.onMenu("Help", [this] { HelpClick(); });
@@ -20,6 +21,8 @@ void Form1::registerHandlers() {
     model_.onMenu("abilities", [this] { abilitiesClick(); });
     model_.onMenu("Actions", [this] { ActionsClick(); });
     model_.onMenu("mods", [this] { modsClick(); });
+    model_.onMenu("page1", [this] { page1Click(); });
+    model_.onMenu("page2", [this] { page2Click(); });
 
     for (const auto* levelList : {"cmBint1", "cmbstrength1", "cmbagil1", "cmbspeed1", "cmbdur1"}) {
         model_.onClick(levelList, [this] { recomputeAbilities(); });

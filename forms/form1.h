@@ -46,6 +46,7 @@ class Form1 {
     void showAbilitiesView();
 
     // File and Help menus
+    void NewClick();
     void PrintClick();
     void QuitClick();
     void HelpClick();
@@ -91,6 +92,11 @@ class Form1 {
     // The card's extra lines; nullopt when the answer to the prescience question drops the modifier.
     std::optional<std::string> modifierCardExtras(const std::string& name);
     std::optional<std::string> limitedPrescienceLines();
+
+    // The two pages of the character sheet.
+    void hideEverythingForSheet();
+    void page1Click();
+    void page2Click();
 
     // Challenges, from the Info view.
     void showChallengeInputs();

@@ -1,0 +1,97 @@
+// The two pages of the character sheet. Page 1 writes identity, abilities, challenges and modifiers into
+// the sheet label; page 2 rebuilds the nine action cards from the slots and the current options.
+
+#include "forms/form1.h"
+#include "sheet/action_card.h"
+#include "sheet/character_sheet.h"
+
+namespace chargen {
+
+// Both pages cover the window: every editor, view and slot button goes, and so do the challenge cards,
+// "Accept Challenge" and the abilities' cost title, which would otherwise stand over the sheet.
+void Form1::hideEverythingForSheet() {
+    resetModifierEditor();
+    hideChallengeEditor();
+    resetActionEditor();
+    hideAbilitiesView();
+    hideInfoView();
+    showActionSlotButtons(false);
+    showModifierSlotButtons(false);
+    showModifierCards(false);
+    showChallengeCards(false);
+    model_.hide("cmdAcceptChal");
+    model_.hide("lblcharactercost");
+    model_.show("lbltotototot");
+    model_.show("lbltotal");
+}
+
+void Form1::page1Click() {
+    showActionCards(false);
+    hideEverythingForSheet();
+    model_.show("cad1");
+
+    SheetPage1Inputs in{
+        .name = model_.text("txtname"),
+        .realName = model_.text("txtrealname"),
+        .feet = model_.text("cmbfeet"),
+        .inches = model_.text("cmbInches"),
+        .weight = model_.text("txtWeight"),
+        .eyes = model_.text("cmbeye"),
+        .hair = model_.text("cmbhair"),
+        .species = model_.text("cmbspecies"),
+        .team = model_.text("txtTeam"),
+        .intelligence = model_.text("cmBint1"),
+        .strength = model_.text("cmbstrength1"),
+        .agility = model_.text("cmbagil1"),
+        .speed = model_.text("cmbspeed1"),
+        .durability = model_.text("cmbdur1"),
+        .specialIntelligence = model_.value("chkint1") == 1,
+        .speedForOrder = model_.value("chkspeed1") == 1,
+        .state = &state_,
+        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+        .caption =
+            [this](const OptionControl& c) {
+                return model_.caption({c.name, c.index});
+            },
+    };
+    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        in.challengeCards[static_cast<std::size_t>(slot - 1)] = model_.caption({"ChallengeBox", slot});
+    }
+    const auto page = buildSheetPage1(in);
+    for (int i = 0; i < page.healingFactorsWithoutType; ++i) {
+        platform_.messageBox("Please Selct type of Healing factor");
+    }
+    model_.setCaption("cad1", page.text);
+}
+
+void Form1::page2Click() {
+    showActionCards(true);
+    hideEverythingForSheet();
+    for (int slot = 1; slot <= kActionSlots; ++slot) {
+        const auto& name = state_.actionNames(slot);
+        const std::string level = std::to_string(state_.actionLevels(slot));
+        std::string card = model_.caption({"actionbox", slot});
+        // A slot that was never used (or was emptied) keeps its card as it is.
+        if (name == kStealSuperpower) {
+            card = formatCardHeader(name, "");
+        } else if (state_.actionLevels(slot) != 0) {
+            card = formatCardHeader(name, level);
+        }
+        applyActionCardExtras(card,
+                              {.name = name,
+                               .level = level,
+                               .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+                               .caption =
+                                   [this](const OptionControl& c) {
+                                       return model_.caption({c.name, c.index});
+                                   },
+                               .range = state_.actionRange,
+                               .animalSenses = animalSensesCount(),
+                               .nameBox = model_.text("txtenter")},
+                              CardPage::SheetPage2);
+        model_.setCaption({"actionbox", slot}, card);
+    }
+    model_.hide("cad1");
+}
+
+}  // namespace chargen

@@ -1,0 +1,73 @@
+// New Character: clears the character and closes every view, with no question asked.
+
+#include "forms/form1.h"
+
+namespace chargen {
+
+void Form1::NewClick() {
+    model_.setCaption("lbltotal", "");
+    model_.show("lbltotototot");
+    model_.show("lbltotal");
+
+    for (const auto* box : {"txtname", "txtrealname", "txtWeight", "txtTeam"}) {
+        model_.setText(box, "");
+    }
+    model_.setText("cmbfeet", "Feet");
+    model_.setText("cmbInches", "Inches");
+    model_.setText("cmbeye", "Eye Color");
+    model_.setText("cmbhair", "Hair Color");
+    model_.setText("cmbspecies", "Species");
+
+    for (const auto* label :
+         {"lblintcost", "lblstrengthcost", "lblagilitycost", "lblspeedcost", "lbldurcost", "lblCost"}) {
+        model_.setCaption(label, "");
+    }
+    for (const auto* level : {"cmBint1", "cmbstrength1", "cmbspeed1", "cmbagil1", "cmbdur1"}) {
+        model_.setText(level, "1");
+    }
+    // The level lists go back to "1" unpriced, as at start, so the abilities cost nothing again until
+    // they are priced: a total worked out later never counts abilities the window no longer shows.
+    state_.abilitiesCost = 0;
+    state_.intelligenceCost = 0;
+    state_.strengthCost = 0;
+    state_.agilityCost = 0;
+    state_.speedCost = 0;
+    state_.durabilityCost = 0;
+
+    for (int slot = 1; slot <= kActionSlots; ++slot) {
+        model_.setCaption({"actionbox", slot}, "");
+        state_.actionNames(slot).clear();
+        state_.actionAdvantage1(slot).clear();
+        state_.actionAdvantage2(slot).clear();
+        state_.actionDisadvantage1(slot).clear();
+        state_.actionDisadvantage2(slot).clear();
+        state_.actionNumbers(slot) = 0;
+        state_.actionCosts(slot) = 0;
+        state_.actionLevels(slot) = 0;
+    }
+    for (int slot = 1; slot <= kModifierSlots; ++slot) {
+        model_.setCaption({"ModifierBox", slot}, "");
+        state_.modifierNames(slot).clear();
+        state_.modifierCosts(slot) = 0;
+        state_.modifierLevels(slot) = 0;
+    }
+    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        model_.setCaption({"ChallengeBox", slot}, "");
+        state_.challengeTexts(slot).clear();
+        state_.challengeStones(slot) = 0;
+    }
+
+    resetActionEditor();
+    resetModifierEditor();
+    hideChallengeEditor();
+    hideAbilitiesView();
+    hideInfoView();
+    model_.hide("lblcharactercost");
+    model_.hide("cad1");
+    showActionSlotButtons(false);
+    showModifierSlotButtons(false);
+    // No view is open afterwards, so "Accept Challenge" must not be left standing alone either.
+    model_.hide("cmdAcceptChal");
+}
+
+}  // namespace chargen

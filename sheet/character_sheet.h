@@ -1,0 +1,36 @@
+#pragma once
+
+// The first page of the character sheet: identity, abilities, challenges and modifiers as plain text,
+// built afresh from what the window holds now.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/action_rules.h"
+#include "core/character_state.h"
+
+namespace chargen {
+
+struct SheetPage1Inputs {
+    std::string_view name, realName, feet, inches, weight, eyes, hair, species, team;
+    std::string_view intelligence, strength, agility, speed, durability;
+    bool specialIntelligence = false;
+    bool speedForOrder = false;
+    std::array<std::string_view, kChallengeSlots> challengeCards;  // the card captions, slot 1 first
+    const CharacterState* state = nullptr;  // challenge and modifier slots, the prescience action
+    // The modifier option controls as they are now, shared by every slot.
+    std::function<bool(const OptionControl&)> isSet;
+    std::function<std::string(const OptionControl&)> caption;
+};
+
+struct SheetPage1 {
+    std::string text;
+    // Slots holding "Healing Factor" while neither type is selected: each gets a message and no lines.
+    int healingFactorsWithoutType = 0;
+};
+
+SheetPage1 buildSheetPage1(const SheetPage1Inputs& in);
+
+}  // namespace chargen
