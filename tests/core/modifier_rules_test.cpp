@@ -1,0 +1,147 @@
+#include "core/modifier_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace chargen {
+namespace {
+
+struct Case {
+    const char* what;
+    const char* modifier;
+    const char* level;
+    std::set<std::string> set;  // option controls ticked or selected
+    int number;
+    int cost;
+    bool showAccept;
+    std::vector<std::string> messages;
+    const char* durability = "1";
+};
+
+// clang-format off
+const Case kCases[] = {
+    {"by level", "Animal Senses", "3", {}, 3, 3, true, {}},
+    {"with an option", "Claws", "5", {"clawretract"}, 10, 45, true, {}},
+    {"options taking away", "Luck, Personal", "1", {"Luckbalance", "LuckBackfire"}, 5, 9, true, {}},
+    {"the highest by level", "Suppress Mutant Power", "12", {"SuppressFriends", "SuppressPermanant", "SuppressRestore"}, 30, 345, true, {}},
+    {"template", "Pyscho-Centric Power Template", "12", {}, 17, 150, true, {}},
+    {"no level", "Targeting", "", {}, 0, 0, false, {"Please select the level"}},
+    {"healing factor advanced", "Healing Factor", "", {"optadvanced"}, 16, 135, true, {}, "12"},
+    {"healing factor regular", "Healing Factor", "", {"optreg"}, 3, 3, true, {}, "1"},
+    {"healing factor without a type", "Healing Factor", "", {}, 0, 0, false, {"Please Selct type of Healing factor"}},
+    {"own price", "Adamantium Skeleton", "", {}, 0, 9, true, {}},
+    {"own price beats a level left over", "Adamantium Skeleton", "7", {}, 0, 9, true, {}},
+    {"bone weapons", "Bone Weapons", "", {"Bone2", "Bone3"}, 0, 15, true, {}},
+    {"bone weapons without a choice", "Bone Weapons", "", {}, 0, 0, false, {"Please chose the level of Bone Weapons you want"}},
+    {"invulnerability", "Invulnerability", "", {"InvulnerabilityPhysical", "InvulnerabilityEnergy"}, 0, 120, true, {}},
+    {"invulnerability, none", "Invulnerability", "", {}, 0, 0, false, {}},
+    {"vision", "Vision, Enhanced", "4", {"VisAura", "VisX", "VisUV"}, 0, 12, true, {}},
+    {"vision without a level", "Vision, Enhanced", "", {"VisAura"}, 0, 0, true, {}},
+    {"vision without options", "Vision, Enhanced", "4", {}, 0, 0, false, {}},
+    {"precognitive flashes", "Precognitive Flashes", "", {}, 0, 1, true, {}},
+    {"photographic memory", "Photographic Memory", "", {}, 0, 2, true, {}},
+    {"prescience limited", "Prescience", "", {"PrescienceLimited"}, 0, 12, true, {}},
+    {"prescience", "Prescience", "", {}, 0, 18, true, {}},
+    {"reconstitute by next panel", "Reconstitute Self", "", {"ReconstituteNext"}, 0, 45, true, {}},
+    {"translate costs nothing", "Translate", "", {"TransNormal"}, 0, 0, false, {}},
+    {"reality distortion costs nothing", "Imunity to Reality Distortion", "", {"Realityprotect"}, 0, 0, false, {}},
+    {"the prompt costs nothing", "Select Modifier", "5", {}, 0, 0, false, {}},
+    {"close combat missing", "Armor Penetration", "", {}, 0, 0, false, {"Please purchase close combat first"}},
+};
+// clang-format on
+
+TEST(PriceModifier, NumbersAndOwnPrices) {
+    const CharacterState s;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto got = priceModifier(
+            {.modifier = c.modifier,
+             .level = c.level,
+             .durability = c.durability,
+             .isSet = [&](const OptionControl& o) { return c.set.count(std::string(o.name)) > 0; },
+             .state = &s});
+        EXPECT_FALSE(got.refused);
+        EXPECT_EQ(got.number, c.number);
+        EXPECT_EQ(got.cost, c.cost);
+        EXPECT_EQ(got.showAccept, c.showAccept);
+        EXPECT_EQ(got.messages, c.messages);
+    }
+}
+
+ModifierPricing price(const CharacterState& s, const char* modifier, const char* level,
+                      const char* durability = "1") {
+    return priceModifier({.modifier = modifier,
+                          .level = level,
+                          .durability = durability,
+                          .isSet = [](const OptionControl&) { return false; },
+                          .state = &s});
+}
+
+TEST(PriceModifier, CrossLinksToOtherSlots) {
+    CharacterState s;
+    s.modifierNames(1) = "Animal Senses";
+    s.modifierNames(4) = "Animal Senses";
+    EXPECT_EQ(price(s, "Reflexive Dodge", "2").number, 3);
+    EXPECT_EQ(price(s, "Reflexive Dodge", "2").cost, 3);
+
+    for (int slot = 1; slot <= 5; ++slot) {
+        s.actionNames(slot) = "Streching";
+    }
+    const auto tough = price(s, "Toughness", "1");
+    EXPECT_EQ(tough.number, -1);
+    EXPECT_EQ(tough.cost, 0);
+    EXPECT_TRUE(tough.showAccept);
+
+    // The highest-numbered "Combat, Close" slot gives the number, whatever slot is being edited.
+    s.actionNames(2) = "Combat, Close";
+    s.actionNumbers(2) = 6;
+    auto armor = price(s, "Armor Penetration", "");
+    EXPECT_EQ(armor.number, 9);
+    EXPECT_EQ(armor.cost, 36);
+    EXPECT_EQ(armor.closeCombatCount, 1);
+    EXPECT_EQ(armor.closeCombatSlot, 2);
+    s.actionNames(7) = "Combat, Close";
+    s.actionNumbers(7) = 48;
+    armor = price(s, "Armor Penetration", "");
+    EXPECT_EQ(armor.closeCombatCount, 2);
+    EXPECT_EQ(armor.closeCombatSlot, 7);
+    EXPECT_EQ(armor.number, 51);
+    EXPECT_EQ(armor.cost, 0);  // above 50: no table price
+    EXPECT_TRUE(armor.showAccept);
+}
+
+TEST(PriceModifier, TypedTextsThatAreNoWholeNumbersAreRefused) {
+    const CharacterState s;
+    for (const char* level : {"abc", "2.5", "40000"}) {
+        SCOPED_TRACE(level);
+        const auto got = price(s, "Claws", level);
+        EXPECT_TRUE(got.refused);
+        EXPECT_FALSE(got.showAccept);
+        EXPECT_EQ(got.messages, std::vector<std::string>{
+                                    "The level must be a whole number: please pick one from the list"});
+        EXPECT_TRUE(price(s, "Vision, Enhanced", level).refused);
+        // A modifier that takes no level does not read it.
+        EXPECT_FALSE(price(s, "Adamantium Skeleton", level).refused);
+    }
+    const auto durability = priceModifier({.modifier = "Healing Factor",
+                                           .level = "",
+                                           .durability = "twelve",
+                                           .isSet = [](const OptionControl& o) { return o.name == "optreg"; },
+                                           .state = &s});
+    EXPECT_TRUE(durability.refused);
+    // Sums beyond 16 bits: a huge level with options, or a huge level times many vision options.
+    EXPECT_TRUE(price(s, "Suppress Mutant Power", "32767").refused);
+    const auto vision = priceModifier({.modifier = "Vision, Enhanced",
+                                       .level = "2000",
+                                       .durability = "1",
+                                       .isSet = [](const OptionControl&) { return true; },
+                                       .state = &s});
+    EXPECT_TRUE(vision.refused);
+    EXPECT_EQ(
+        vision.messages,
+        std::vector<std::string>{"This modifier's price is too large to be counted: please lower its level"});
+}
+
+}  // namespace
+}  // namespace chargen
