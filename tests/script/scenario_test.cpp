@@ -1,0 +1,232 @@
+#include "tools/character-script/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace chargen::script {
+namespace {
+
+struct TargetCase {
+    std::string text;
+    std::optional<Target> expected;
+};
+
+TEST(ScenarioLine, ReadsControlNames) {
+    const std::vector<TargetCase> cases = {
+        {"lblCost", Target{"Form1", {"lblCost", kNoIndex}}},
+        {"actionbox(3)", Target{"Form1", {"actionbox", 3}}},
+        {"action(0)", Target{"Form1", {"action", 0}}},
+        {"frmSplash.Label1", Target{"frmSplash", {"Label1", kNoIndex}}},
+        {"Form1.actionbox(12)", Target{"Form1", {"actionbox", 12}}},
+        {"cmd_2", Target{"Form1", {"cmd_2", kNoIndex}}},
+        {"", std::nullopt},
+        {"Form2.lblCost", std::nullopt},
+        {"frmsplash.Label1", std::nullopt},
+        {"frmSplash.", std::nullopt},
+        {".lblCost", std::nullopt},
+        {"x(", std::nullopt},
+        {"x()", std::nullopt},
+        {"x(-1)", std::nullopt},
+        {"x(1)y", std::nullopt},
+        {"(1)", std::nullopt},
+        {"2cmd", std::nullopt},
+        {"\"cmdAdd\"", std::nullopt},
+        {"cmd-add", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto got = parseTarget(c.text);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->window, c.expected->window);
+            EXPECT_EQ(got->ref.name, c.expected->ref.name);
+            EXPECT_EQ(got->ref.index, c.expected->ref.index);
+        }
+    }
+}
+
+TEST(ScenarioLine, SkipsBlankLinesAndComments) {
+    for (const std::string line :
+         {"", "   ", "\t \t", "# a comment", "   # indented", "#menu Quit", "\r", "  \r"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(parseLine(line).has_value());
+    }
+}
+
+// One line and what it reads as; fields a command does not use stay at their defaults.
+struct LineCase {
+    std::string line;
+    Verb verb;
+    std::string word = {};
+    std::string window = {};
+    std::string name = {};
+    int index = kNoIndex;
+    std::string text = {};
+    ExpectForm expect = ExpectForm::Property;
+    int slot = kNoIndex;
+    std::string value = "null";  // as JSON
+};
+
+TEST(ScenarioLine, ReadsEachCommand) {
+    const std::vector<LineCase> cases = {
+        {.line = "menu About", .verb = Verb::Menu, .word = "About"},
+        {.line = "\t shortcut Ctrl+P  ", .verb = Verb::Shortcut, .word = "Ctrl+P"},
+        {.line = "menu Help\r", .verb = Verb::Menu, .word = "Help"},
+        {.line = "click frmSplash.Label1", .verb = Verb::Click, .window = "frmSplash", .name = "Label1"},
+        {.line = "pick action(0) \"Acrobatics\"",
+         .verb = Verb::Pick,
+         .window = "Form1",
+         .name = "action",
+         .index = 0,
+         .text = "Acrobatics"},
+        {.line = "type txtname \"a  \"",
+         .verb = Verb::Type,
+         .window = "Form1",
+         .name = "txtname",
+         .text = "a  "},
+        {.line = "type  txtname\t\"\\r\\n\\\"\"",
+         .verb = Verb::Type,
+         .window = "Form1",
+         .name = "txtname",
+         .text = "\r\n\""},
+        {.line = "type txtname \"\"", .verb = Verb::Type, .window = "Form1", .name = "txtname", .text = ""},
+        {.line = "tick chkint1", .verb = Verb::Tick, .window = "Form1", .name = "chkint1"},
+        {.line = "select healmed1", .verb = Verb::Select, .window = "Form1", .name = "healmed1"},
+        {.line = "key frmSplash \"\\u001b\"", .verb = Verb::Key, .word = "frmSplash", .text = "\x1b"},
+        {.line = "key Form1 \"\xC3\xA9\"", .verb = Verb::Key, .word = "Form1", .text = "\xC3\xA9"},
+        {.line = "close Form1", .verb = Verb::Close, .word = "Form1"},
+        {.line = "answer \"5\"", .verb = Verb::Answer, .text = "5"},
+        {.line = "cancel", .verb = Verb::Cancel},
+        {.line = "show actionbox(3)", .verb = Verb::Show, .window = "Form1", .name = "actionbox", .index = 3},
+        {.line = "state", .verb = Verb::State},
+        {.line = "dump", .verb = Verb::Dump},
+        {.line = "expect lblCost.caption \"3 white stones\"",
+         .verb = Verb::Expect,
+         .word = "caption",
+         .window = "Form1",
+         .name = "lblCost",
+         .expect = ExpectForm::Property,
+         .value = "\"3 white stones\""},
+        {.line = "expect frmSplash.Label1.shown true",
+         .verb = Verb::Expect,
+         .word = "shown",
+         .window = "frmSplash",
+         .name = "Label1",
+         .expect = ExpectForm::Property,
+         .value = "true"},
+        {.line = "expect actionbox(9).visible false",
+         .verb = Verb::Expect,
+         .word = "visible",
+         .window = "Form1",
+         .name = "actionbox",
+         .index = 9,
+         .value = "false"},
+        {.line = "expect state.actionCosts(2) 5",
+         .verb = Verb::Expect,
+         .word = "actionCosts",
+         .expect = ExpectForm::StateField,
+         .slot = 2,
+         .value = "5"},
+        {.line = "expect state.actionNames [\"Flight\", \"\"]",
+         .verb = Verb::Expect,
+         .word = "actionNames",
+         .expect = ExpectForm::StateField,
+         .value = "[\"Flight\",\"\"]"},
+        {.line = "expect messages []", .verb = Verb::Expect, .expect = ExpectForm::Messages, .value = "[]"},
+        {.line = "expect inputs [\"Which?\"]",
+         .verb = Verb::Expect,
+         .expect = ExpectForm::Inputs,
+         .value = "[\"Which?\"]"},
+        {.line = "expect open frmSplash false",
+         .verb = Verb::Expect,
+         .word = "frmSplash",
+         .expect = ExpectForm::Open,
+         .value = "false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto got = parseLine(c.line);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->verb, c.verb);
+        EXPECT_EQ(got->word, c.word);
+        EXPECT_EQ(got->target.window, c.window);
+        EXPECT_EQ(got->target.ref.name, c.name);
+        EXPECT_EQ(got->target.ref.index, c.index);
+        EXPECT_EQ(got->text, c.text);
+        EXPECT_EQ(got->expect, c.expect);
+        EXPECT_EQ(got->slot, c.slot);
+        EXPECT_EQ(writeJson(got->value), c.value);
+    }
+}
+
+TEST(ScenarioLine, KeepsTheLineForAFailedExpectWithoutTheBlanksAround) {
+    const auto got = parseLine("  expect lblCost.caption \"a \"  \r");
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->source, "expect lblCost.caption \"a \"");
+}
+
+struct ErrorCase {
+    std::string line;
+    std::string message;
+};
+
+TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
+    const std::vector<ErrorCase> cases = {
+        {"frobnicate", "unknown command \"frobnicate\""},
+        {"Menu About", "unknown command \"Menu\""},
+        {"menu", "the command name is missing (menu NAME)"},
+        {"menu About extra", "unexpected \"extra\" after the arguments (menu NAME)"},
+        {"menu About # why", "unexpected \"# why\" after the arguments (menu NAME)"},
+        {"shortcut", "the key is missing (shortcut KEY)"},
+        {"click", "the control is missing (click REF)"},
+        {"click cmdAdd(",
+         "\"cmdAdd(\" names no control: write name or name(index), optionally after frmSplash. or Form1. "
+         "(click REF)"},
+        {"tick Other.chk",
+         "\"Other.chk\" names no control: write name or name(index), optionally after "
+         "frmSplash. or Form1. (tick REF)"},
+        {"pick cmBint1", "the text is missing (pick REF TEXT)"},
+        {"pick cmBint1 5", "a text is written in double quotes (pick REF TEXT)"},
+        {"pick cmBint1 \"5",
+         "the text is not valid JSON: the string is not closed at column 16 (pick REF TEXT)"},
+        {"  pick cmBint1 \"5",
+         "the text is not valid JSON: the string is not closed at column 18 (pick REF TEXT)"},
+        {"pick cmBint1 \"5\" \"6\"", "unexpected \"\"6\"\" after the arguments (pick REF TEXT)"},
+        {"type txtname \"\\ud800\"",
+         "the text is not valid JSON: a high surrogate without a low one at column 21 (type REF TEXT)"},
+        {"type txtname \"\\q\"",
+         "the text is not valid JSON: unknown escape \\q at column 16 (type REF TEXT)"},
+        {"type txtname \"caf\xE9\"", "the line is not valid UTF-8"},
+        {"key frmSplash \"ab\"", "a key types exactly one character (key WINDOW TEXT)"},
+        {"key frmSplash \"\"", "a key types exactly one character (key WINDOW TEXT)"},
+        {"key Form2 \"x\"", "there is no window \"Form2\"; there are Form1 and frmSplash (key WINDOW TEXT)"},
+        {"close", "the window is missing (close WINDOW)"},
+        {"cancel now", "unexpected \"now\" after the arguments (cancel)"},
+        {"state all", "unexpected \"all\" after the arguments (state)"},
+        {"answer 5", "a text is written in double quotes (answer TEXT)"},
+        {"expect", "what to expect is missing"},
+        {"expect lblCost.colour \"x\"",
+         "no property \"colour\": a control has caption, text, value, visible and shown"},
+        {"expect lblCost \"x\"", "cannot expect \"lblCost\""},
+        {"expect lblCost.caption", "the value is missing"},
+        {"expect lblCost.caption [1,", "the value is not valid JSON: a value is missing at column 27"},
+        {"expect lblCost.caption 'x'", "the value is not valid JSON: unexpected character '''"},
+        {"expect open Form3 true", "there is no window \"Form3\""},
+        {"expect open", "the window is missing"},
+        {"expect state. 1", "\"state.\" names no record field"},
+        {"expect state.actionNames(x) \"\"", "\"state.actionNames(x)\" names no record field"},
+        {"expect messages [] []", "unexpected \"[]\" after the arguments"},
+        {"expect Form2.lbl.caption \"\"", "\"Form2.lbl\" names no control"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            parseLine(c.line);
+            ADD_FAILURE() << "no error";
+        } catch (const ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace chargen::script
