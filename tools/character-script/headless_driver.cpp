@@ -1,0 +1,194 @@
+#include "tools/character-script/headless_driver.h"
+
+#include "forms/form1.h"
+#include "forms/platform.h"
+#include "forms/splash_form.h"
+
+namespace chargen::script {
+
+namespace {
+
+class HeadlessDriver final : public Driver, private Platform {
+  public:
+    explicit HeadlessDriver(EventSink& sink) : sink_(sink), form1_(*this) {}
+
+    bool isOpen(std::string_view window) const override { return model(window) != nullptr; }
+
+    std::optional<ControlReading> read(std::string_view window, const ParsedRef& ref) override {
+        const FormModel* form = model(window);
+        const auto id = form != nullptr ? form->find(ref.name, ref.index) : std::nullopt;
+        if (!id) {
+            return std::nullopt;
+        }
+        return reading(window, *form, *id);
+    }
+
+    std::vector<ControlReading> readAll(std::string_view window) override {
+        std::vector<ControlReading> all;
+        if (const FormModel* form = model(window)) {
+            for (ControlId id = 0; id < form->controlCount(); ++id) {
+                all.push_back(reading(window, *form, id));
+            }
+        }
+        return all;
+    }
+
+    const CharacterState& state() const override { return form1_.state(); }
+    const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
+
+    void chooseMenu(std::string_view command) override {
+        form1_.model().userChoose(command);
+        settle();
+    }
+
+    void pressShortcut(std::string_view shortcut) override {
+        if (const auto command = form1_.model().commandForShortcut(shortcut)) {
+            form1_.model().userChoose(*command);
+        }
+        settle();
+    }
+
+    void click(std::string_view window, const ParsedRef& ref) override {
+        actOn(window, ref, [](FormModel& form, ControlId id) { form.userClick(id); });
+    }
+
+    void pick(std::string_view window, const ParsedRef& ref, const std::string& item) override {
+        actOn(window, ref, [&item](FormModel& form, ControlId id) { form.userPick(id, item); });
+    }
+
+    void type(std::string_view window, const ParsedRef& ref, const std::string& text) override {
+        actOn(window, ref, [&text](FormModel& form, ControlId id) { form.userType(id, text); });
+    }
+
+    void tick(std::string_view window, const ParsedRef& ref) override {
+        actOn(window, ref,
+              [](FormModel& form, ControlId id) { form.userCheck(id, form.control(id).value == 0 ? 1 : 0); });
+    }
+
+    void select(std::string_view window, const ParsedRef& ref) override {
+        actOn(window, ref, [](FormModel& form, ControlId id) { form.userSelect(id); });
+    }
+
+    void pressKey(std::string_view window, const std::string& /*character*/) override {
+        // No handler reads which key it was, so the model's KeyPress carries none.
+        if (FormModel* form = model(window)) {
+            form->userKeyPress();
+        }
+        settle();
+    }
+
+    void closeWindow(std::string_view window) override {
+        if (window == kMainWindow) {
+            closeMainWindow();
+        } else if (window == kAboutWindow) {
+            closeAbout();
+        }
+        settle();
+    }
+
+  private:
+    // Platform
+    void messageBox(const std::string& text) override {
+        sink_.messageShown(text, std::string(kProgramTitle));
+    }
+
+    std::string inputBox(const std::string& prompt) override {
+        // Nothing queued: the player stops after this command; until then the box counts as cancelled.
+        const auto answer = sink_.inputRequested(prompt);
+        return answer && !answer->cancelled ? answer->text : std::string();
+    }
+
+    void printMainWindow() override { sink_.printed(kMainWindow); }
+
+    void openAbout() override {
+        if (splash_) {
+            return;
+        }
+        splash_ = makeSplashForm(*this);
+        sink_.windowOpened(kAboutWindow);
+    }
+
+    void closeAbout() override {
+        if (!splash_) {
+            return;
+        }
+        // Called from the About box's own handlers: the model must outlive the handler that is running,
+        // so it is only set aside here and dropped once the user's action has returned (settle).
+        closing_ = std::move(splash_);
+        sink_.windowClosed(kAboutWindow);
+        reportIfEnded();
+    }
+
+    void closeMainWindow() override {
+        if (!form1Open_) {
+            return;
+        }
+        form1Open_ = false;
+        sink_.windowClosed(kMainWindow);
+        reportIfEnded();
+    }
+
+    void reportIfEnded() {
+        if (!form1Open_ && !splash_) {
+            sink_.programExited();
+        }
+    }
+
+    void settle() { closing_.reset(); }
+
+    const FormModel* model(std::string_view window) const {
+        if (window == kMainWindow) {
+            return form1Open_ ? &form1_.model() : nullptr;
+        }
+        if (window == kAboutWindow) {
+            return splash_.get();
+        }
+        return nullptr;
+    }
+
+    FormModel* model(std::string_view window) {
+        return const_cast<FormModel*>(static_cast<const HeadlessDriver*>(this)->model(window));
+    }
+
+    template <typename Action>
+    void actOn(std::string_view window, const ParsedRef& ref, Action action) {
+        FormModel* form = model(window);
+        const auto id = form != nullptr ? form->find(ref.name, ref.index) : std::nullopt;
+        if (id) {
+            action(*form, *id);
+        }
+        settle();
+    }
+
+    static ControlReading reading(std::string_view window, const FormModel& form, ControlId id) {
+        const Control& c = form.control(id);
+        // Form1's controls go by their plain names, the About box's after its name and a dot.
+        const std::string prefix = window == kMainWindow ? "" : std::string(window) + ".";
+        ControlReading r;
+        r.ref = prefix + form.refText(id);
+        r.kind = c.kind;
+        r.visible = c.visible;
+        r.shown = form.isShown(id);  // only open windows are read
+        r.caption = c.caption;
+        r.text = c.text;
+        r.value = c.value;
+        r.container = c.container ? prefix + form.refText(*c.container) : std::string(window);
+        r.place = c.place;
+        r.list = c.list;
+        return r;
+    }
+
+    EventSink& sink_;
+    Form1 form1_;
+    bool form1Open_ = true;
+    std::unique_ptr<FormModel> splash_;
+    std::unique_ptr<FormModel> closing_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeHeadlessDriver(EventSink& sink) {
+    return std::make_unique<HeadlessDriver>(sink);
+}
+
+}  // namespace chargen::script

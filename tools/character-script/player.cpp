@@ -1,0 +1,420 @@
+#include "tools/character-script/player.h"
+
+#include <initializer_list>
+#include <istream>
+#include <ostream>
+
+namespace chargen::script {
+
+namespace {
+
+Json controlLine(const ControlReading& r, bool withLayout) {
+    Json line;
+    line.set("control", r.ref).set("kind", kindName(r.kind)).set("visible", r.visible).set("shown", r.shown);
+    if (hasCaption(r.kind)) {
+        line.set("caption", r.caption);
+    }
+    if (hasText(r.kind)) {
+        line.set("text", r.text);
+    }
+    if (r.kind == ControlKind::CheckBox) {
+        line.set("value", r.value);
+    } else if (r.kind == ControlKind::OptionButton) {
+        line.set("value", r.value != 0);
+    }
+    if (withLayout) {
+        line.set("container", r.container)
+            .set("left", r.place.left)
+            .set("top", r.place.top)
+            .set("width", r.place.width)
+            .set("height", r.place.height);
+        if (r.kind == ControlKind::ComboBox) {
+            line.set("list", Json::Array(r.list.begin(), r.list.end()));
+        }
+    }
+    return line;
+}
+
+Json fieldJson(std::int16_t number) {
+    return Json(int{number});
+}
+Json fieldJson(const std::string& text) {
+    return Json(text);
+}
+template <typename T, int Count>
+Json fieldJson(const SlotArray<T, Count>& slots) {
+    Json::Array items;
+    for (const auto& item : slots) {
+        items.push_back(fieldJson(item));
+    }
+    return Json(std::move(items));
+}
+
+Json stateJson(const CharacterState& state) {
+    Json fields{Json::Object{}};
+    forEachField(state, [&](std::string_view name, const auto& field) {
+        fields.set(std::string(name), fieldJson(field));
+    });
+    return fields;
+}
+
+Json textArray(const std::vector<std::string>& texts) {
+    return Json::Array(texts.begin(), texts.end());
+}
+
+ControlReading readControl(Driver& driver, const Target& target) {
+    if (!driver.isOpen(target.window)) {
+        throw ScenarioError(target.window + " is not open");
+    }
+    auto reading = driver.read(target.window, target.ref);
+    if (!reading) {
+        throw ScenarioError(target.window + " has no control " +
+                            Ref(target.ref.name, target.ref.index).text());
+    }
+    return *reading;
+}
+
+// "a Label", "an Image"
+std::string withArticle(ControlKind kind) {
+    const std::string name(kindName(kind));
+    return (name.front() == 'I' || name.front() == 'O' ? "an " : "a ") + name;
+}
+
+// The kinds a command works on, with how the complaint names them.
+void requireKind(const ControlReading& r, std::initializer_list<ControlKind> kinds, std::string_view verb,
+                 std::string_view wanted) {
+    for (const auto kind : kinds) {
+        if (r.kind == kind) {
+            return;
+        }
+    }
+    throw ScenarioError(r.ref + " is " + withArticle(r.kind) + "; " + std::string(verb) + " works on " +
+                        std::string(wanted));
+}
+
+void requireShown(const ControlReading& r) {
+    if (!r.shown) {
+        throw ScenarioError(r.ref + " is not shown");
+    }
+}
+
+void requireWindowOpen(const Driver& driver, std::string_view window) {
+    if (!driver.isOpen(window)) {
+        throw ScenarioError(std::string(window) + " is not open");
+    }
+}
+
+const MenuCommandSpec* findMenuCommand(const Driver& driver, std::string_view name,
+                                       std::string_view shortcut) {
+    for (const auto& menu : driver.menus()) {
+        for (const auto& command : menu.commands) {
+            if ((!name.empty() && command.name == name) ||
+                (!shortcut.empty() && command.shortcut == shortcut)) {
+                return &command;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void requireMainWindow(const Driver& driver) {
+    if (!driver.isOpen(kMainWindow)) {
+        throw ScenarioError("the main window is closed");
+    }
+}
+
+}  // namespace
+
+void Player::write(const Json& line) {
+    out_ << writeJson(line) << '\n' << std::flush;
+}
+
+void Player::writeError(const std::string& text, int line) {
+    write(Json().set("error", text).set("line", line));
+}
+
+int Player::play(std::istream& scenario, Driver& driver) {
+    std::string raw;
+    while (std::getline(scenario, raw)) {
+        ++line_;
+        try {
+            const auto command = parseLine(raw);
+            if (command) {
+                run(*command, driver);
+            }
+        } catch (const ScenarioError& e) {
+            writeError(e.what(), line_);
+            return kScenarioError;
+        } catch (const std::exception& e) {
+            // A fault of the program rather than of the scenario; it stops the run all the same.
+            writeError(std::string("the program failed: ") + e.what(), line_);
+            return kScenarioError;
+        }
+        out_.flush();
+    }
+    if (scenario.bad()) {
+        writeError("cannot read the scenario", 0);
+        return kScenarioError;
+    }
+    if (!answers_.empty()) {
+        write(Json().set("unused_answers", static_cast<int>(answers_.size())));
+    }
+    return failures_ > 0 ? kSomeFailed : kAllHeld;
+}
+
+void Player::run(const Command& command, Driver& driver) {
+    const bool afterExitAllowed = command.verb == Verb::Expect && command.expect != ExpectForm::Property &&
+                                  command.expect != ExpectForm::StateField;
+    if (exited_ && !afterExitAllowed) {
+        throw ScenarioError(
+            "the program has ended: only expect messages, expect inputs and expect open may follow");
+    }
+    switch (command.verb) {
+        case Verb::Answer:
+            answers_.push_back({command.text, false});
+            break;
+        case Verb::Cancel:
+            answers_.push_back({"", true});
+            break;
+        case Verb::Show:
+        case Verb::State:
+        case Verb::Dump:
+            check(command, driver);
+            break;
+        case Verb::Expect:
+            expect(command, driver);
+            break;
+        default:
+            act(command, driver);
+            break;
+    }
+}
+
+void Player::act(const Command& command, Driver& driver) {
+    // Everything is checked before the program sees the command, so a refused command changes nothing.
+    std::optional<ControlReading> control;
+    switch (command.verb) {
+        case Verb::Menu:
+            if (findMenuCommand(driver, command.word, {}) == nullptr) {
+                throw ScenarioError("no menu command " + command.word);
+            }
+            requireMainWindow(driver);
+            break;
+        case Verb::Shortcut:
+            if (findMenuCommand(driver, {}, command.word) == nullptr) {
+                throw ScenarioError("no menu command has the shortcut " + command.word);
+            }
+            requireMainWindow(driver);
+            break;
+        case Verb::Click:
+            control = readControl(driver, command.target);
+            requireKind(
+                *control,
+                {ControlKind::CommandButton, ControlKind::Label, ControlKind::Frame, ControlKind::Image},
+                "click", "a command button, label, frame or image");
+            break;
+        case Verb::Pick:
+            control = readControl(driver, command.target);
+            requireKind(*control, {ControlKind::ComboBox}, "pick", "a combo box");
+            break;
+        case Verb::Type:
+            control = readControl(driver, command.target);
+            requireKind(*control, {ControlKind::ComboBox, ControlKind::TextBox}, "type",
+                        "a combo box or text box");
+            break;
+        case Verb::Tick:
+            control = readControl(driver, command.target);
+            requireKind(*control, {ControlKind::CheckBox}, "tick", "a check box");
+            break;
+        case Verb::Select:
+            control = readControl(driver, command.target);
+            requireKind(*control, {ControlKind::OptionButton}, "select", "an option button");
+            break;
+        case Verb::Key:
+            requireWindowOpen(driver, command.word);
+            break;
+        case Verb::Close:
+            requireWindowOpen(driver, command.word);
+            // The About box is a dialog without title-bar buttons; it closes on a click or a key.
+            if (command.word == kAboutWindow) {
+                throw ScenarioError("frmSplash has no close button");
+            }
+            break;
+        default:
+            break;
+    }
+    if (control) {
+        requireShown(*control);
+    }
+    if (command.verb == Verb::Pick) {
+        bool listed = false;
+        for (const auto& item : control->list) {
+            listed = listed || item == command.text;
+        }
+        if (!listed) {
+            throw ScenarioError("\"" + command.text + "\" is not an item of the list of " + control->ref);
+        }
+    }
+
+    messages_.clear();
+    inputs_.clear();
+    const auto& window = command.target.window;
+    const auto& ref = command.target.ref;
+    switch (command.verb) {
+        case Verb::Menu:
+            driver.chooseMenu(command.word);
+            break;
+        case Verb::Shortcut:
+            driver.pressShortcut(command.word);
+            break;
+        case Verb::Click:
+            driver.click(window, ref);
+            break;
+        case Verb::Pick:
+            driver.pick(window, ref, command.text);
+            break;
+        case Verb::Type:
+            driver.type(window, ref, command.text);
+            break;
+        case Verb::Tick:
+            driver.tick(window, ref);
+            break;
+        case Verb::Select:
+            driver.select(window, ref);
+            break;
+        case Verb::Key:
+            driver.pressKey(command.word, command.text);
+            break;
+        case Verb::Close:
+            driver.closeWindow(command.word);
+            break;
+        default:
+            break;
+    }
+    if (pendingError_) {
+        throw ScenarioError(*pendingError_);
+    }
+}
+
+void Player::check(const Command& command, Driver& driver) {
+    switch (command.verb) {
+        case Verb::Show:
+            write(controlLine(readControl(driver, command.target), false));
+            break;
+        case Verb::Dump:
+            for (const auto window : {kMainWindow, kAboutWindow}) {
+                if (driver.isOpen(window)) {
+                    for (const auto& reading : driver.readAll(window)) {
+                        write(controlLine(reading, true));
+                    }
+                }
+            }
+            write(Json().set("state", stateJson(driver.state())));
+            break;
+        default:
+            write(Json().set("state", stateJson(driver.state())));
+            break;
+    }
+}
+
+Json Player::actual(const Command& command, Driver& driver) const {
+    switch (command.expect) {
+        case ExpectForm::Property: {
+            const auto reading = readControl(driver, command.target);
+            const Json line = controlLine(reading, false);
+            const Json* value = line.find(command.word);
+            if (value == nullptr) {
+                throw ScenarioError(reading.ref + " is " + withArticle(reading.kind) + ", which has no " +
+                                    command.word);
+            }
+            return *value;
+        }
+        case ExpectForm::StateField: {
+            std::optional<Json> whole;
+            forEachField(driver.state(), [&](std::string_view name, const auto& field) {
+                if (name == command.word) {
+                    whole = fieldJson(field);
+                }
+            });
+            if (!whole) {
+                throw ScenarioError("the record has no field " + command.word);
+            }
+            if (command.slot == kNoIndex) {
+                return *whole;
+            }
+            if (!whole->isArray()) {
+                throw ScenarioError(command.word + " has no slots");
+            }
+            const auto count = static_cast<int>(whole->asArray().size());
+            if (command.slot < 1 || command.slot > count) {
+                throw ScenarioError(command.word + " has the slots 1 to " + std::to_string(count));
+            }
+            return whole->asArray()[static_cast<std::size_t>(command.slot - 1)];
+        }
+        case ExpectForm::Messages:
+            return textArray(messages_);
+        case ExpectForm::Inputs:
+            return textArray(inputs_);
+        case ExpectForm::Open:
+            return driver.isOpen(command.word);
+    }
+    return {};
+}
+
+void Player::expect(const Command& command, Driver& driver) {
+    const Json held = actual(command, driver);
+    if (!(held == command.value)) {
+        ++failures_;
+        write(Json().set("failed", command.source).set("line", line_).set("actual", held));
+    }
+}
+
+void Player::messageShown(const std::string& text, const std::string& title) {
+    if (pendingError_) {
+        return;
+    }
+    messages_.push_back(text);
+    write(Json().set("message", text).set("title", title));
+}
+
+std::optional<EventSink::Answer> Player::inputRequested(const std::string& prompt) {
+    if (pendingError_) {
+        return std::nullopt;
+    }
+    if (answers_.empty()) {
+        pendingError_ = "an input box came up with nothing queued to answer it: " + prompt;
+        return std::nullopt;
+    }
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    inputs_.push_back(prompt);
+    write(Json().set("input", prompt).set("answer", answer.text));
+    return answer;
+}
+
+void Player::windowOpened(std::string_view window) {
+    if (!pendingError_) {
+        write(Json().set("window", window).set("open", true));
+    }
+}
+
+void Player::windowClosed(std::string_view window) {
+    if (!pendingError_) {
+        write(Json().set("window", window).set("open", false));
+    }
+}
+
+void Player::printed(std::string_view window) {
+    if (!pendingError_) {
+        write(Json().set("print", window));
+    }
+}
+
+void Player::programExited() {
+    exited_ = true;
+    if (!pendingError_) {
+        write(Json().set("exit", true));
+    }
+}
+
+}  // namespace chargen::script

@@ -1,0 +1,68 @@
+#pragma once
+
+// Plays a scenario against a driver, line by line as it reads them, and writes what happens as JSON
+// lines. It is the driver's EventSink: whatever the program does while a command runs (message boxes,
+// input boxes, windows opening and closing) comes back here and is written at once.
+
+#include <deque>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/character-script/driver.h"
+#include "tools/character-script/json.h"
+#include "tools/character-script/scenario.h"
+
+namespace chargen::script {
+
+// Exit statuses.
+inline constexpr int kAllHeld = 0;
+inline constexpr int kSomeFailed = 1;
+inline constexpr int kScenarioError = 2;
+
+class Player : public EventSink {
+  public:
+    explicit Player(std::ostream& out) : out_(out) {}
+
+    // Plays the scenario to its end or to its first error and returns the exit status. Each line is read
+    // only when the one before it has been played, so a program can drive the runner through a pipe.
+    int play(std::istream& scenario, Driver& driver);
+
+    // {"error":TEXT,"line":N}
+    void writeError(const std::string& text, int line);
+
+    void messageShown(const std::string& text, const std::string& title) override;
+    std::optional<Answer> inputRequested(const std::string& prompt) override;
+    void windowOpened(std::string_view window) override;
+    void windowClosed(std::string_view window) override;
+    void printed(std::string_view window) override;
+    void programExited() override;
+
+  private:
+    void write(const Json& line);
+    void run(const Command& command, Driver& driver);
+    void act(const Command& command, Driver& driver);
+    void check(const Command& command, Driver& driver);
+    void expect(const Command& command, Driver& driver);
+    Json actual(const Command& command, Driver& driver) const;
+
+    std::ostream& out_;
+    int line_ = 0;  // the number of the line being played
+    std::deque<Answer> answers_;
+    // What the last action brought up, for expect messages and expect inputs. Only actions (menu,
+    // shortcut, click, pick, type, tick, select, key, close) start a new record: the checks and the
+    // queueing of answers between an action and its expect do not, so
+    //   click cmdEdit / show lblCost / answer "2" / expect inputs [...]
+    // still speaks of the click.
+    std::vector<std::string> messages_;
+    std::vector<std::string> inputs_;
+    bool exited_ = false;
+    int failures_ = 0;
+    // An input box came up with nothing queued. The driver dismisses it and lets the command finish, but
+    // the scenario has gone off its story there: nothing more is written, and the player stops with this
+    // error when the command returns.
+    std::optional<std::string> pendingError_;
+};
+
+}  // namespace chargen::script
