@@ -1,0 +1,17 @@
+# Fails when a headless source of the scenario runner includes Qt or the Qt binding; only the GUI driver
+# may, and it lives in its own library.
+file(GLOB sources "${SOURCE_DIR}/tools/character-script/*.h" "${SOURCE_DIR}/tools/character-script/*.cpp")
+set(failures "")
+foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME)
+    if(name MATCHES "^gui_driver\\.")
+        continue()
+    endif()
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt|ui/)")
+    foreach(line IN LISTS includes)
+        string(APPEND failures "\n  ${name}: ${line}")
+    endforeach()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "the headless runner includes Qt:${failures}")
+endif()
