@@ -1,5 +1,5 @@
 # Fails when a layer includes what it must not: Qt anywhere below ui/, or a layer above itself
-# (core -> sheet -> forms; the scenario runner's headless part sees no Qt either).
+# (core -> sheet -> forms). The scenario runner has a check of its own (tests/script).
 set(rules
     "core|<Q|<qt|\"sheet/|\"forms/|\"ui/"
     "sheet|<Q|<qt|\"forms/|\"ui/"
