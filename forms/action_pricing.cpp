@@ -29,6 +29,24 @@ bool Form1::optionIsSet(const OptionControl& control) const {
     return model_.value({control.name, control.index}) == 1;
 }
 
+std::string Form1::optionCaption(const OptionControl& control) const {
+    return model_.caption({control.name, control.index});
+}
+
+// The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they are.
+void Form1::appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
+                                   CardPage page) const {
+    applyActionCardExtras(card,
+                          {.name = name,
+                           .level = level,
+                           .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+                           .caption = [this](const OptionControl& c) { return optionCaption(c); },
+                           .range = state_.actionRange,
+                           .animalSenses = animalSensesCount(),
+                           .nameBox = model_.text("txtenter")},
+                          page);
+}
+
 void Form1::CompileClick() {
     const std::string action = model_.text({"action", 0});
     const auto priced = priceAction({
@@ -84,18 +102,7 @@ void Form1::cmdOKClick() {
     }
     card += formatCardStones(state_.actionCosts(slot));
     card += kLineBreak;
-    applyActionCardExtras(card,
-                          {.name = name,
-                           .level = levelText,
-                           .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
-                           .caption =
-                               [this](const OptionControl& c) {
-                                   return model_.caption({c.name, c.index});
-                               },
-                           .range = state_.actionRange,
-                           .animalSenses = animalSensesCount(),
-                           .nameBox = model_.text("txtenter")},
-                          CardPage::Accepted);
+    appendActionCardExtras(card, name, levelText, CardPage::Accepted);
 
     // All four choices are written every time, empty where none is chosen, so a choice taken back while
     // editing does not stay stored and come back at the next Edit.

@@ -49,10 +49,7 @@ void Form1::page1Click() {
         .speedForOrder = model_.value("chkspeed1") == 1,
         .state = &state_,
         .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
-        .caption =
-            [this](const OptionControl& c) {
-                return model_.caption({c.name, c.index});
-            },
+        .caption = [this](const OptionControl& c) { return optionCaption(c); },
     };
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
         in.challengeCards[static_cast<std::size_t>(slot - 1)] = model_.caption({"ChallengeBox", slot});
@@ -77,18 +74,7 @@ void Form1::page2Click() {
         } else if (state_.actionLevels(slot) != 0) {
             card = formatCardHeader(name, level);
         }
-        applyActionCardExtras(card,
-                              {.name = name,
-                               .level = level,
-                               .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
-                               .caption =
-                                   [this](const OptionControl& c) {
-                                       return model_.caption({c.name, c.index});
-                                   },
-                               .range = state_.actionRange,
-                               .animalSenses = animalSensesCount(),
-                               .nameBox = model_.text("txtenter")},
-                              CardPage::SheetPage2);
+        appendActionCardExtras(card, name, level, CardPage::SheetPage2);
         model_.setCaption({"actionbox", slot}, card);
     }
     model_.hide("cad1");

@@ -11,6 +11,7 @@
 #include "core/modifier_rules.h"
 #include "forms/form_model.h"
 #include "forms/platform.h"
+#include "sheet/action_card.h"
 
 namespace chargen {
 
@@ -77,6 +78,9 @@ class Form1 {
     void cmdOKClick();
     int animalSensesCount() const;
     bool optionIsSet(const OptionControl& control) const;
+    std::string optionCaption(const OptionControl& control) const;
+    void appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
+                                CardPage page) const;
 
     // Modifiers: the editor, its slots, its pricing and acceptance.
     void showModifierPanel();
