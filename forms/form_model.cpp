@@ -105,7 +105,7 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
 }
 
 std::optional<ControlId> FormModel::find(std::string_view name, int index) const {
-    const auto it = byName_.find(std::string(name));
+    const auto it = byName_.find(name);
     if (it == byName_.end()) {
         return std::nullopt;
     }

@@ -200,8 +200,13 @@ class FormModel {
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
     std::vector<Control> controls_;
+    // Lets a string_view find a name without building a std::string first: handlers look names up a lot.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     // name -> ids of that name, for plain controls and arrays alike
-    std::unordered_map<std::string, std::vector<ControlId>> byName_;
+    std::unordered_map<std::string, std::vector<ControlId>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<ControlId, Handler> clickHandlers_;
     std::unordered_map<std::string, Handler> menuHandlers_;
     Handler keyPress_;

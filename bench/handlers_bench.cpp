@@ -1,0 +1,152 @@
+// The cost of one user action on the window model, headless: what a click costs before Qt draws it.
+
+#include <benchmark/benchmark.h>
+
+#include "forms/form1.h"
+
+namespace chargen {
+namespace {
+
+// Answers every input box with slot 1 and keeps message boxes to itself.
+class QuietPlatform : public Platform {
+  public:
+    void messageBox(const std::string&) override {}
+    std::string inputBox(const std::string&) override { return "1"; }
+    void printMainWindow() override {}
+    void openAbout() override {}
+    void closeAbout() override {}
+    void closeMainWindow() override {}
+};
+
+struct Window {
+    QuietPlatform platform;
+    Form1 form{platform};
+    FormModel& m = form.model();
+
+    void click(const char* name) { m.userClick(m.id(name)); }
+    void pick(Ref ref, const char* item) { m.userPick(m.id(ref), item); }
+    void tick(const char* name) { m.userCheck(m.id(name), 1); }
+
+    // The heaviest action: "Telepathy" with every option ticked, two advantages and a disadvantage.
+    void editTelepathy() {
+        m.userChoose("Actions");
+        click("cmdAdd");
+        pick({"action", 0}, "Telepathy");
+        pick("cmbLevel", "3");
+        for (const auto* option :
+             {"telepathynoread", "tlepathyeye", "telepathyreflect", "telepathyastral", "telepathymentalblock",
+              "telepathyposses", "telepathymindswap", "telepathydead", "telepathyobject", "telepathypsycho",
+              "telepathypain", "telepathyEmpathy", "telepathyintell", "telepathyrepair", "tlepathybolts",
+              "Telepathycomm", "telpathylink", "telepathycontrol", "Illusions"}) {
+            tick(option);
+        }
+        pick("ad1", "Area Effect");
+        pick("ad2", "Overstrain");
+        pick("dad1", "One Target Only");
+    }
+
+    void fillEverySlot() {
+        for (int slot = 1; slot <= kActionSlots; ++slot) {
+            editTelepathy();
+            click("Compile");
+            click("cmdOK");
+        }
+        m.userChoose("mods");
+        for (int slot = 1; slot <= kModifierSlots; ++slot) {
+            click("cmdAddMod");
+            pick("Modifier", "Vision, Enhanced");
+            pick("cmbModLevel", "2");
+            tick("VisAura");
+            tick("VisX");
+            click("cmdcompilemod");
+            click("cmdAccept");
+        }
+    }
+};
+
+void ViewSwitch(benchmark::State& state) {
+    Window w;
+    bool actions = false;
+    for (auto _ : state) {
+        w.m.userChoose(actions ? "Actions" : "mods");
+        actions = !actions;
+    }
+}
+BENCHMARK(ViewSwitch);
+
+void CompileTelepathy(benchmark::State& state) {
+    Window w;
+    w.editTelepathy();
+    for (auto _ : state) {
+        w.click("Compile");
+    }
+}
+BENCHMARK(CompileTelepathy);
+
+void AcceptAction(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.editTelepathy();
+        w.click("Compile");
+        state.ResumeTiming();
+        w.click("cmdOK");
+        state.PauseTiming();
+        w.click("cmdRemove");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AcceptAction);
+
+void AcceptModifier(benchmark::State& state) {
+    Window w;
+    w.m.userChoose("mods");
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.click("cmdAddMod");
+        w.pick("Modifier", "Vision, Enhanced");
+        w.pick("cmbModLevel", "4");
+        w.tick("VisSonic");
+        w.click("cmdcompilemod");
+        state.ResumeTiming();
+        w.click("cmdAccept");
+        state.PauseTiming();
+        w.click("cmdRemoveMod");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AcceptModifier);
+
+void CadPage1Full(benchmark::State& state) {
+    Window w;
+    w.fillEverySlot();
+    for (auto _ : state) {
+        w.m.userChoose("page1");
+    }
+}
+BENCHMARK(CadPage1Full);
+
+void CadPage2Full(benchmark::State& state) {
+    Window w;
+    w.fillEverySlot();
+    for (auto _ : state) {
+        w.m.userChoose("page2");
+    }
+}
+BENCHMARK(CadPage2Full);
+
+void RecomputeAbilities(benchmark::State& state) {
+    Window w;
+    w.m.userChoose("abilities");
+    bool high = false;
+    for (auto _ : state) {
+        w.pick("cmBint1", high ? "12" : "3");
+        high = !high;
+    }
+}
+BENCHMARK(RecomputeAbilities);
+
+}  // namespace
+}  // namespace chargen
+
+BENCHMARK_MAIN();
