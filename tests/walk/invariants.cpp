@@ -1,0 +1,160 @@
+#include "tests/walk/invariants.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "core/stones.h"
+#include "tools/character-script/json.h"
+
+namespace chargen::walk {
+
+namespace {
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int16_t>::max();
+
+std::string slotName(const char* field, int slot) {
+    return std::string(field) + "(" + std::to_string(slot) + ")";
+}
+
+class Rules {
+  public:
+    explicit Rules(const Observation& seen) : seen_(seen), s_(seen.state) {}
+
+    std::vector<Fault> check() {
+        totalIsShown();
+        for (int k = 1; k <= kActionSlots; ++k) {
+            costInRange("actionCosts", k, s_.actionCosts(k));
+            if (s_.actionNames(k).empty()) {
+                freeActionSlot(k);
+            }
+        }
+        for (int k = 1; k <= kModifierSlots; ++k) {
+            costInRange("modifierCosts", k, s_.modifierCosts(k));
+            if (s_.modifierNames(k).empty()) {
+                keepsNothing("free modifier slot", "modifierCosts", k, s_.modifierCosts(k));
+                keepsNothing("free modifier slot", "modifierLevels", k, s_.modifierLevels(k));
+            }
+        }
+        for (int k = 1; k <= kChallengeSlots; ++k) {
+            if (s_.challengeTexts(k).empty()) {
+                keepsNothing("free challenge slot", "challengeStones", k, s_.challengeStones(k));
+            }
+        }
+        totalAddsUp();
+        return std::move(faults_);
+    }
+
+  private:
+    void totalIsShown() {
+        if (!seen_.mainOpen) {
+            return;
+        }
+        for (const auto& [label, shown] :
+             {std::pair{"lbltotototot", seen_.totalTitleShown}, std::pair{"lbltotal", seen_.totalShown}}) {
+            if (!shown) {
+                add(std::string(label) + " hidden while the main window is open",
+                    std::string(label) + " is not shown", {"expect " + std::string(label) + ".shown true"});
+            }
+        }
+    }
+
+    void costInRange(const char* field, int slot, std::int16_t cost) {
+        // The upper end is the type's own; below 0 a price has gone wrong.
+        if (cost < 0) {
+            const auto name = slotName(field, slot);
+            add(std::string(field) + " below 0", name + " is " + std::to_string(cost),
+                {"# " + name + " is below 0; 0 stands for any cost from 0 up",
+                 "expect state." + name + " 0"});
+        }
+    }
+
+    void freeActionSlot(int k) {
+        const char* what = "free action slot";
+        keepsNothing(what, "actionCosts", k, s_.actionCosts(k));
+        keepsNothing(what, "actionLevels", k, s_.actionLevels(k));
+        keepsNothing(what, "actionNumbers", k, s_.actionNumbers(k));
+        keepsNothing(what, "actionAdvantage1", k, s_.actionAdvantage1(k));
+        keepsNothing(what, "actionAdvantage2", k, s_.actionAdvantage2(k));
+        keepsNothing(what, "actionDisadvantage1", k, s_.actionDisadvantage1(k));
+        keepsNothing(what, "actionDisadvantage2", k, s_.actionDisadvantage2(k));
+    }
+
+    void keepsNothing(const char* what, const char* field, int slot, std::int16_t number) {
+        if (number != 0) {
+            const auto name = slotName(field, slot);
+            add(std::string(what) + " keeps " + field,
+                name + " is " + std::to_string(number) + " in a " + what, {"expect state." + name + " 0"});
+        }
+    }
+
+    void keepsNothing(const char* what, const char* field, int slot, const std::string& text) {
+        if (!text.empty()) {
+            const auto name = slotName(field, slot);
+            add(std::string(what) + " keeps " + field, name + " is " + quoted(text) + " in a " + what,
+                {"expect state." + name + " \"\""});
+        }
+    }
+
+    void totalAddsUp() {
+        // Added up here, wide, rather than by the program's own sum, so a slip there shows too.
+        std::int64_t total = s_.abilitiesCost;
+        for (const auto cost : s_.actionCosts) {
+            total += cost;
+        }
+        for (const auto cost : s_.modifierCosts) {
+            total += cost;
+        }
+        if (total < kLowest || total > kHighest) {
+            add("total beyond 16 bits", "the record adds up to " + std::to_string(total) + " red stones",
+                {"# the record adds up to " + std::to_string(total) + " red stones, beyond 16 bits",
+                 "state"});
+            return;
+        }
+        // An empty total is one not worked out since New Character.
+        if (seen_.totalCaption.empty()) {
+            return;
+        }
+        const auto expected = formatCardStones(static_cast<std::int16_t>(total));
+        if (seen_.totalCaption != expected) {
+            add("lbltotal differs from the record's total",
+                "lbltotal says " + quoted(seen_.totalCaption) + ", the record adds up to " +
+                    std::to_string(total) + " red stones",
+                {"expect lbltotal.caption " + quoted(expected)});
+        }
+    }
+
+    void add(std::string signature, std::string what, std::vector<std::string> proof) {
+        faults_.push_back({std::move(signature), std::move(what), std::move(proof)});
+    }
+
+    const Observation& seen_;
+    const CharacterState& s_;
+    std::vector<Fault> faults_;
+};
+
+}  // namespace
+
+std::string quoted(const std::string& text) {
+    return script::writeJson(script::Json(text));
+}
+
+Observation observe(script::Driver& driver) {
+    Observation seen;
+    seen.mainOpen = driver.isOpen(script::kMainWindow);
+    seen.state = driver.state();
+    if (seen.mainOpen) {
+        const auto title = driver.read(script::kMainWindow, {"lbltotototot"});
+        const auto total = driver.read(script::kMainWindow, {"lbltotal"});
+        seen.totalTitleShown = title && title->shown;
+        seen.totalShown = total && total->shown;
+        seen.totalCaption = total ? total->caption : std::string();
+    }
+    return seen;
+}
+
+std::vector<Fault> brokenRules(const Observation& seen) {
+    return Rules(seen).check();
+}
+
+}  // namespace chargen::walk

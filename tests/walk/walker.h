@@ -1,0 +1,107 @@
+#pragma once
+
+// Random walks through the window: at every step a user action picked at random among the controls shown
+// now, written as scenario lines from the start and played through character-script's own player on the
+// headless program, so that a failing walk is its own reproduction, line for line.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/walk/invariants.h"
+#include "tools/character-script/player.h"
+
+namespace chargen::walk {
+
+// One step: the answers queued for the input boxes to come, then one user action.
+struct Step {
+    std::vector<std::string> lines;
+    bool quits = false;  // the action closes the main window, and the walk ends with it
+};
+
+// A fresh program played a few lines at a time, as character-script plays a file: one player, one line
+// count, one queue of answers across all the calls.
+class Session : private script::EventSink {
+  public:
+    Session();
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The player's error text when it stopped with a scenario error.
+    std::optional<std::string> play(const std::vector<std::string>& lines);
+    script::Driver& driver() { return *driver_; }
+    std::string output() const { return out_.str(); }
+    // How many queued answers input boxes have taken since the last call.
+    int takeAnswered();
+
+  private:
+    void messageShown(const std::string& text, const std::string& title) override;
+    std::optional<Answer> inputRequested(const std::string& prompt) override;
+    void windowOpened(std::string_view window) override;
+    void windowClosed(std::string_view window) override;
+    void printed(std::string_view window) override;
+    void programExited() override;
+
+    std::ostringstream out_;
+    script::Player player_;
+    std::unique_ptr<script::Driver> driver_;
+    int answered_ = 0;
+};
+
+struct Failure {
+    std::size_t step = 0;  // the index of the step after which it showed
+    Fault fault;
+};
+
+// The signatures of faults that a walk notes and goes past: faults already reported and not yet mended,
+// so the walks go on looking for others.
+using Tolerated = std::set<std::string, std::less<>>;
+
+// Plays the step, then checks every rule; the first fault not tolerated.
+std::optional<Fault> playStep(Session& session, const Step& step, const Tolerated& tolerated = {});
+
+// Plays the steps on a fresh program; the first failure.
+std::optional<Failure> replay(const std::vector<Step>& steps, const Tolerated& tolerated = {});
+
+struct Walk {
+    std::uint64_t seed = 0;
+    std::vector<Step> steps;  // all of them, or up to the failing one
+    std::optional<Failure> failure;
+    std::string output;  // what the player wrote
+    CharacterState finalState;
+};
+
+Walk randomWalk(std::uint64_t seed, int steps, const Tolerated& tolerated = {});
+
+// The steps cut down, a chunk and then a line of an answer at a time, for as long as what is left still
+// fails: the short story of a fault.
+using FailsTest = std::function<bool(const std::vector<Step>&)>;
+std::vector<Step> shorten(std::vector<Step> steps, const FailsTest& fails);
+
+// The shortest failing walk found: it fails the same rule, and it ends with the failing step.
+std::vector<Step> shortenFailure(const std::vector<Step>& steps, const Failure& failure,
+                                 const Tolerated& tolerated = {});
+
+// A scenario file: comment lines for the header, the steps, then the lines that show the fault.
+std::string scenarioText(const std::vector<std::string>& header, const std::vector<Step>& steps,
+                         const Fault* fault);
+
+// A whole scenario text played in one go, as character-script plays a file.
+struct Played {
+    int status = 0;  // the exit status
+    std::string output;
+    CharacterState finalState;
+};
+Played playWhole(const std::string& text);
+
+// When the test process dies (a signal, or a sanitizer's report), the walk being played is written to
+// standard error as a scenario, so that a crash still tells how to reproduce it.
+void noteCrashes();
+
+}  // namespace chargen::walk

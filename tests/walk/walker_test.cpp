@@ -1,0 +1,279 @@
+// The walker's own parts: the rules it checks catch what they name, a walk replays exactly as a scenario
+// file, a step the program refuses is a fault, and shortening keeps what a failure needs.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/stones.h"
+#include "tests/walk/known_faults.h"
+#include "tests/walk/walker.h"
+
+namespace chargen::walk {
+namespace {
+
+// A window as a walk leaves it when every rule holds: two bought actions, a modifier, a challenge, the
+// abilities priced and the total written.
+Observation goodWindow() {
+    Observation seen;
+    seen.mainOpen = true;
+    seen.totalTitleShown = true;
+    seen.totalShown = true;
+    auto& s = seen.state;
+    s.abilitiesCost = 13;
+    s.actionNames(1) = "Flight";
+    s.actionLevels(1) = 5;
+    s.actionCosts(1) = 9;
+    s.actionNumbers(1) = 6;
+    s.actionAdvantage1(1) = "Damage x2";
+    s.actionNames(4) = "Steal Superpower";
+    s.actionCosts(4) = 30;
+    s.modifierNames(2) = "Wealth";
+    s.modifierLevels(2) = 3;
+    s.modifierCosts(2) = 4;
+    s.challengeTexts(1) = "Techno-Organic Virus";
+    s.challengeStones(1) = 10;
+    seen.totalCaption = formatCardStones(13 + 9 + 30 + 4);
+    return seen;
+}
+
+std::vector<std::string> signatures(const Observation& seen) {
+    std::vector<std::string> found;
+    for (const auto& fault : brokenRules(seen)) {
+        found.push_back(fault.signature);
+    }
+    return found;
+}
+
+TEST(WalkRules, HoldForAWindowInOrder) {
+    EXPECT_EQ(signatures(goodWindow()), std::vector<std::string>{});
+    // Nothing worked out since New Character: an empty total, and no rule about its text.
+    auto fresh = goodWindow();
+    fresh.totalCaption.clear();
+    EXPECT_EQ(signatures(fresh), std::vector<std::string>{});
+    // A closed window shows nothing, and that is no fault.
+    auto closed = goodWindow();
+    closed.mainOpen = false;
+    closed.totalShown = false;
+    closed.totalTitleShown = false;
+    EXPECT_EQ(signatures(closed), std::vector<std::string>{});
+}
+
+struct Breakage {
+    const char* name;
+    std::function<void(Observation&)> breakIt;
+    std::vector<std::string> signatures;
+    std::vector<std::string> proof;  // of the first fault
+};
+
+TEST(WalkRules, CatchEveryBreakage) {
+    const Breakage table[] = {
+        {"total hidden",
+         [](Observation& o) { o.totalShown = false; },
+         {"lbltotal hidden while the main window is open"},
+         {"expect lbltotal.shown true"}},
+        {"total title hidden",
+         [](Observation& o) { o.totalTitleShown = false; },
+         {"lbltotototot hidden while the main window is open"},
+         {"expect lbltotototot.shown true"}},
+        {"free action slot with a number",
+         [](Observation& o) { o.state.actionNumbers(3) = 4; },
+         {"free action slot keeps actionNumbers"},
+         {"expect state.actionNumbers(3) 0"}},
+        {"free action slot with a level",
+         [](Observation& o) { o.state.actionLevels(9) = -2; },
+         {"free action slot keeps actionLevels"},
+         {"expect state.actionLevels(9) 0"}},
+        {"free action slot with a disadvantage",
+         [](Observation& o) { o.state.actionDisadvantage2(2) = "No Bonus"; },
+         {"free action slot keeps actionDisadvantage2"},
+         {"expect state.actionDisadvantage2(2) \"\""}},
+        {"freed action slot still costing",
+         [](Observation& o) { o.state.actionNames(1).clear(); },
+         {"free action slot keeps actionCosts", "free action slot keeps actionLevels",
+          "free action slot keeps actionNumbers", "free action slot keeps actionAdvantage1"},
+         {"expect state.actionCosts(1) 0"}},
+        {"free modifier slot with a level",
+         [](Observation& o) { o.state.modifierLevels(8) = 2; },
+         {"free modifier slot keeps modifierLevels"},
+         {"expect state.modifierLevels(8) 0"}},
+        {"free challenge slot with stones",
+         [](Observation& o) { o.state.challengeStones(5) = 3; },
+         {"free challenge slot keeps challengeStones"},
+         {"expect state.challengeStones(5) 0"}},
+        {"a cost below 0",
+         [](Observation& o) {
+             o.state.modifierCosts(2) = -1;
+             o.totalCaption = formatCardStones(13 + 9 + 30 - 1);
+         },
+         {"modifierCosts below 0"},
+         {"# modifierCosts(2) is below 0; 0 stands for any cost from 0 up",
+          "expect state.modifierCosts(2) 0"}},
+        {"a stale total",
+         [](Observation& o) { o.state.abilitiesCost = 14; },
+         {"lbltotal differs from the record's total"},
+         {"expect lbltotal.caption \"19 white sones\""}},
+        {"a total beyond 16 bits",
+         [](Observation& o) {
+             o.state.abilitiesCost = 32767;
+             o.totalCaption = "10922 white stones 1 red stones";
+         },
+         {"total beyond 16 bits"},
+         {"# the record adds up to 32810 red stones, beyond 16 bits", "state"}},
+    };
+    for (const auto& row : table) {
+        auto seen = goodWindow();
+        row.breakIt(seen);
+        EXPECT_EQ(signatures(seen), row.signatures) << row.name;
+        const auto faults = brokenRules(seen);
+        ASSERT_FALSE(faults.empty()) << row.name;
+        EXPECT_EQ(faults.front().proof, row.proof) << row.name;
+    }
+}
+
+TEST(WalkSteps, AStepTheProgramRefusesIsAFault) {
+    Session session;
+    EXPECT_FALSE(playStep(session, {{"menu Actions"}}));
+    const auto hidden = playStep(session, {{"click cmdOK"}});
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->signature, "scenario error: cmdOK is not shown");
+    // An input box with no answer waiting is the player's error too.
+    Session unanswered;
+    unanswered.play({"menu Actions"});
+    const auto noAnswer = playStep(unanswered, {{"click cmdEdit"}});
+    ASSERT_TRUE(noAnswer);
+    EXPECT_EQ(noAnswer->signature.rfind("scenario error: an input box came up with nothing queued", 0), 0u)
+        << noAnswer->signature;
+}
+
+TEST(WalkSteps, CountTheAnswersInputBoxesTake) {
+    Session session;
+    EXPECT_FALSE(
+        playStep(session, {{"answer \"3\"", "cancel", "answer \"x\"", "menu Actions", "click cmdEdit"}}));
+    EXPECT_EQ(session.takeAnswered(), 1);
+    EXPECT_EQ(session.takeAnswered(), 0);
+    EXPECT_FALSE(playStep(session, {{"menu mods", "click cmdEditMod"}}));
+    EXPECT_EQ(session.takeAnswered(), 1);
+}
+
+TEST(WalkSteps, QuittingEndsWithTheMainWindowClosed) {
+    Session session;
+    EXPECT_FALSE(playStep(session, {{"menu Quit"}, true}));
+    EXPECT_FALSE(session.driver().isOpen("Form1"));
+}
+
+// Without the unused-answer counts, which the player writes at the end of every call to play.
+std::string withoutUnusedAnswers(const std::string& output) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const auto end = output.find('\n', start);
+        const auto line = output.substr(start, end - start + 1);
+        if (line.rfind("{\"unused_answers\"", 0) != 0) {
+            kept += line;
+        }
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    return kept;
+}
+
+TEST(RandomWalk, PlaysTheSameAsItsScenarioFile) {
+    for (const std::uint64_t seed : {3u, 17u, 4242u}) {
+        const auto walk = randomWalk(seed, 150, knownFaultSignatures());
+        ASSERT_FALSE(walk.failure) << "seed " << seed << ": " << walk.failure->fault.what;
+        const auto played = playWhole(scenarioText({"seed " + std::to_string(seed)}, walk.steps, nullptr));
+        EXPECT_EQ(played.status, 0) << played.output;
+        EXPECT_EQ(withoutUnusedAnswers(played.output), withoutUnusedAnswers(walk.output)) << "seed " << seed;
+        EXPECT_EQ(played.finalState, walk.finalState) << "seed " << seed;
+        // The same seed walks the same way.
+        EXPECT_EQ(randomWalk(seed, 150, knownFaultSignatures()).output, walk.output) << "seed " << seed;
+    }
+}
+
+TEST(RandomWalk, GetsFarIntoTheWindow) {
+    // A walker that never bought anything would pass every rule and test nothing.
+    int bought = 0;
+    int modifiers = 0;
+    int challenges = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto walk = randomWalk(seed, 300, knownFaultSignatures());
+        for (int k = 1; k <= kActionSlots; ++k) {
+            bought += walk.finalState.actionNames(k).empty() ? 0 : 1;
+        }
+        for (int k = 1; k <= kModifierSlots; ++k) {
+            modifiers += walk.finalState.modifierNames(k).empty() ? 0 : 1;
+        }
+        for (int k = 1; k <= kChallengeSlots; ++k) {
+            challenges += walk.finalState.challengeTexts(k).empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_GT(modifiers, 0);
+    EXPECT_GT(challenges, 0);
+}
+
+Step line(std::string text) {
+    return {{std::move(text)}};
+}
+
+std::vector<std::string> linesOf(const std::vector<Step>& steps) {
+    std::vector<std::string> lines;
+    for (const auto& step : steps) {
+        for (const auto& l : step.lines) {
+            lines.push_back(l);
+        }
+    }
+    return lines;
+}
+
+TEST(Shorten, KeepsOnlyWhatTheFailureNeeds) {
+    std::vector<Step> steps;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        steps.push_back(line(std::string(1, c)));
+    }
+    // Fails when a "c" comes somewhere before a "q".
+    const auto fails = [](const std::vector<Step>& candidate) {
+        bool c = false;
+        for (const auto& step : candidate) {
+            c = c || step.lines.front() == "c";
+            if (c && step.lines.front() == "q") {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(linesOf(shorten(steps, fails)), (std::vector<std::string>{"c", "q"}));
+}
+
+TEST(Shorten, DropsAnswersNoInputBoxTakes) {
+    const std::vector<Step> steps = {
+        {{"answer \"1\"", "answer \"2\"", "click a"}},
+        {{"cancel", "click b"}},
+    };
+    const auto fails = [](const std::vector<Step>& candidate) {
+        const auto lines = linesOf(candidate);
+        return std::find(lines.begin(), lines.end(), "answer \"2\"") != lines.end() &&
+               std::find(lines.begin(), lines.end(), "click b") != lines.end();
+    };
+    EXPECT_EQ(linesOf(shorten(steps, fails)),
+              (std::vector<std::string>{"answer \"2\"", "click a", "click b"}));
+}
+
+TEST(ShortenFailure, EndsWithTheFailingStepOfAReplay) {
+    // "cmdOK" is not shown until an action is priced: the walk fails at its third step.
+    const std::vector<Step> steps = {
+        line("menu Help"),
+        line("menu Actions"),
+        line("click cmdOK"),
+        line("menu info"),
+    };
+    const auto failure = replay(steps);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, 2u);
+    EXPECT_EQ(linesOf(shortenFailure(steps, *failure)), (std::vector<std::string>{"click cmdOK"}));
+}
+
+}  // namespace
+}  // namespace chargen::walk
