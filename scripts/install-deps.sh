@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev
     fonts-liberation2
     xvfb xauth xdotool
+    # the fuzz pass of scripts/test.sh: clang with libFuzzer and its sanitizer runtimes
+    clang libclang-rt-14-dev
 )
 
 missing=()
