@@ -1,0 +1,56 @@
+#include "ui/dialog_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "ui/form_view.h"
+
+namespace chargen::ui {
+
+DialogWindow::DialogWindow(std::unique_ptr<FormModel> model)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      model_(std::move(model)) {
+    setWindowTitle(QString::fromStdString(model_->window().caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window would not keep the program running; this one does, so the program outlives its main
+    // window while the box is still up.
+    setAttribute(Qt::WA_QuitOnClose);
+    view_ = new FormView(*model_, this);
+    setFixedSize(view_->sizeHint());
+    view_->setGeometry(rect());
+
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+DialogWindow::~DialogWindow() {
+    // The view speaks to the model as it goes, so it goes first.
+    delete view_;
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    // Only now is the frame around the window known, and the whole of it is centred.
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        model_->userKeyPress();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace chargen::ui

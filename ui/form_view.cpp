@@ -1,0 +1,341 @@
+#include "ui/form_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ui/caption_label.h"
+#include "ui/combo_line_edit.h"
+#include "ui/fonts.h"
+#include "ui/frame_box.h"
+#include "ui/twips.h"
+#include "ui/wrapping_button.h"
+
+namespace chargen::ui {
+
+namespace {
+
+// The cards and the sheet can hold more lines than their boxes show; they scroll instead of cutting the
+// rest off.
+bool scrollsWhenFull(const Control& control) {
+    constexpr std::array<std::string_view, 4> kScrolling = {"actionbox", "ModifierBox", "ChallengeBox",
+                                                            "cad1"};
+    return control.kind == ControlKind::Label &&
+           std::find(kScrolling.begin(), kScrolling.end(), control.name) != kScrolling.end();
+}
+
+QPixmap pictureFor(const Control& control) {
+    if (control.name == "imgLogo") {
+        return QPixmap(QStringLiteral(":/chargen/logo.png"));
+    }
+    return {};
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Unticking the checked button of an exclusive group is refused by Qt; the model may still clear it.
+void setRadioChecked(QRadioButton* radio, bool checked) {
+    if (radio->isChecked() == checked) {
+        return;
+    }
+    if (checked) {
+        radio->setChecked(true);
+        return;
+    }
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+// The margin kept below and right of the lowest and rightmost control when the window has to grow.
+constexpr int kGrowMarginTwips = 120;
+
+}  // namespace
+
+FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setFont(fontFor(model_.window().defaultFont));
+    bound_.reserve(static_cast<std::size_t>(model_.controlCount()));
+    for (ControlId id = 0; id < model_.controlCount(); ++id) {
+        const Control& c = model_.control(id);
+        QWidget* parentWidget = c.container ? face(*c.container) : this;
+        const Bound bound = create(id, parentWidget);
+        bound.placed->setObjectName(qt(model_.refText(id)));
+        bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
+        if (!c.font.family.empty()) {
+            bound.placed->setFont(fontFor(c.font));
+            bound.face->setFont(fontFor(c.font));
+        }
+        bound_.push_back(bound);
+        byPlaced_[bound.placed] = id;
+        connectInput(id, bound);
+        showCaption(id);
+        showText(id);
+        showValue(id);
+        showVisible(id);
+    }
+    model_.setObserver(this);
+}
+
+FormView::~FormView() {
+    model_.setObserver(nullptr);
+}
+
+std::optional<ControlId> FormView::controlOf(const QWidget* placedWidget) const {
+    const auto it = byPlaced_.find(placedWidget);
+    if (it == byPlaced_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+QSize FormView::sizeHint() const {
+    int width = model_.window().clientWidth;
+    int height = model_.window().clientHeight;
+    for (ControlId id = 0; id < model_.controlCount(); ++id) {
+        const Control& c = model_.control(id);
+        if (!c.container) {
+            width = std::max(width, c.place.left + c.place.width + kGrowMarginTwips);
+            height = std::max(height, c.place.top + c.place.height + kGrowMarginTwips);
+        }
+    }
+    return {twipsToPixels(width, logicalDpiX()), twipsToPixels(height, logicalDpiY())};
+}
+
+FormView::Bound FormView::create(ControlId id, QWidget* parent) {
+    const Control& c = model_.control(id);
+    switch (c.kind) {
+        case ControlKind::Label:
+            return createLabel(id, parent);
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(parent);
+            return {edit, edit};
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setLineEdit(new ComboLineEdit(combo));
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            // Inline completion would write more than was typed into the text.
+            combo->setCompleter(nullptr);
+            for (const auto& item : c.list) {
+                combo->addItem(qt(item));
+            }
+            combo->setCurrentIndex(-1);
+            return {combo, combo};
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new WrappingCheckBox(parent);
+            return {box, box};
+        }
+        case ControlKind::OptionButton: {
+            // Radio buttons are exclusive per parent widget, so the buttons of one frame are one group.
+            auto* radio = new WrappingRadioButton(parent);
+            return {radio, radio};
+        }
+        case ControlKind::CommandButton: {
+            auto* button = new WrappingButton(parent);
+            return {button, button};
+        }
+        case ControlKind::Frame: {
+            auto* frame = new FrameBox(parent);
+            clickable_[frame] = id;
+            frame->installEventFilter(this);
+            return {frame, frame};
+        }
+        case ControlKind::Image: {
+            auto* image = new QLabel(parent);
+            image->setScaledContents(true);
+            image->setPixmap(pictureFor(c));
+            clickable_[image] = id;
+            image->installEventFilter(this);
+            return {image, image};
+        }
+    }
+    return {};
+}
+
+FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
+    const Control& control = model_.control(id);
+    // An auto-sized label keeps the place and size of the table as its box; the caption is drawn at its
+    // full width from the same corner, above the box, as such a label grows to fit its text.
+    QWidget* box = control.autoSize ? new QWidget(parent) : nullptr;
+    auto* label = new CaptionLabel(parent);
+    label->setAlignment(control.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
+    clickable_[label] = id;
+    label->installEventFilter(this);
+    if (box != nullptr) {
+        label->setWordWrap(false);
+        return {box, label};
+    }
+    if (scrollsWhenFull(control)) {
+        auto* area = new QScrollArea(parent);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setWidgetResizable(true);
+        area->setWidget(label);
+        // Transparent, so a card that fits looks like any other label.
+        label->setAutoFillBackground(false);
+        area->viewport()->setAutoFillBackground(false);
+        return {area, label};
+    }
+    return {label, label};
+}
+
+void FormView::connectInput(ControlId id, const Bound& bound) {
+    if (auto* combo = qobject_cast<QComboBox*>(bound.face)) {
+        // activated comes only from the user; the item's text, not whatever the edit line holds.
+        connect(combo, &QComboBox::activated, this,
+                [this, id, combo](int index) { model_.userPick(id, combo->itemText(index).toStdString()); });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { model_.userType(id, text.toStdString()); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(bound.face)) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { model_.userType(id, text.toStdString()); });
+    } else if (auto* box = qobject_cast<QCheckBox*>(bound.face)) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, id](bool checked) { model_.userCheck(id, checked ? 1 : 0); });
+    } else if (auto* radio = qobject_cast<QRadioButton*>(bound.face)) {
+        connect(radio, &QRadioButton::clicked, this, [this, id] { model_.userSelect(id); });
+    } else if (auto* button = qobject_cast<QPushButton*>(bound.face)) {
+        connect(button, &QPushButton::clicked, this, [this, id] { model_.userClick(id); });
+    }
+}
+
+void FormView::propertyChanged(ControlId id, Property property) {
+    switch (property) {
+        case Property::Visible:
+            showVisible(id);
+            break;
+        case Property::Caption:
+            showCaption(id);
+            break;
+        case Property::Text:
+            showText(id);
+            break;
+        case Property::Value:
+            showValue(id);
+            break;
+    }
+}
+
+void FormView::showVisible(ControlId id) {
+    const Bound& bound = bound_.at(static_cast<std::size_t>(id));
+    const bool visible = model_.control(id).visible;
+    bound.placed->setVisible(visible);
+    if (bound.face != bound.placed && bound.face->parentWidget() == bound.placed->parentWidget()) {
+        bound.face->setVisible(visible);
+    }
+}
+
+void FormView::showCaption(ControlId id) {
+    const Control& c = model_.control(id);
+    if (!hasCaption(c.kind)) {
+        return;
+    }
+    QWidget* widget = face(id);
+    const QSignalBlocker blocker(widget);
+    const QString caption = qt(c.caption);
+    if (auto* label = qobject_cast<CaptionLabel*>(widget)) {
+        label->setText(caption);
+        if (c.autoSize) {
+            fitAutoSizeLabel(id);
+        }
+        if (auto* area = qobject_cast<QScrollArea*>(placed(id))) {
+            // The area would hear of the taller text only once it is shown; it refits now, hidden or not.
+            QEvent refit(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(area, &refit);
+        }
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(caption);
+    }
+}
+
+void FormView::showText(ControlId id) {
+    const Control& c = model_.control(id);
+    if (!hasText(c.kind)) {
+        return;
+    }
+    const QString text = qt(c.text);
+    // Only a real difference is written back, so typing keeps its cursor and selection.
+    if (auto* combo = qobject_cast<QComboBox*>(face(id))) {
+        if (combo->currentText() != text) {
+            const QSignalBlocker blockCombo(combo);
+            const QSignalBlocker blockEdit(combo->lineEdit());
+            combo->setEditText(text);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(face(id))) {
+        if (edit->text() != text) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(text);
+        }
+    }
+}
+
+void FormView::showValue(ControlId id) {
+    const Control& c = model_.control(id);
+    QWidget* widget = face(id);
+    const QSignalBlocker blocker(widget);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        setRadioChecked(radio, c.value != 0);
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(c.value == 1);
+    }
+}
+
+void FormView::fitAutoSizeLabel(ControlId id) {
+    const Bound& bound = bound_.at(static_cast<std::size_t>(id));
+    const QRect box = bound.placed->geometry();
+    const QSize text = bound.face->sizeHint();
+    bound.face->setGeometry(box.x(), box.y(), std::max(box.width(), text.width()),
+                            std::max(box.height(), text.height()));
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    const auto it = clickable_.find(widget);
+    if (it == clickable_.end()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const ControlId id = it->second;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) {
+                return true;
+            }
+            // A click is a press and a release on the same control; the second press of a double click
+            // makes no second Click.
+            if (event->type() == QEvent::MouseButtonPress) {
+                pressed_ = widget;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                const bool clicked =
+                    pressed_ == widget && widget->rect().contains(mouse->position().toPoint());
+                pressed_ = nullptr;
+                if (clicked) {
+                    model_.userClick(id);
+                }
+            }
+            return true;
+        }
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+}  // namespace chargen::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+// The humble view of one FormModel: a widget per control at its place, kept in step with the model through
+// its observer, and the user's clicks, picks and typing handed to the model's user* calls. It holds no
+// rule; what a click means is the business of the model's handlers.
+
+#include <QWidget>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/form_model.h"
+
+namespace chargen::ui {
+
+class FormView : public QWidget, private FormObserver {
+    Q_OBJECT
+
+  public:
+    explicit FormView(FormModel& model, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    FormModel& model() const { return model_; }
+
+    // The widget that the control's place and Visible apply to. A frame's controls are its children.
+    QWidget* placed(ControlId id) const { return bound_.at(static_cast<std::size_t>(id)).placed; }
+    // The widget that shows the control's caption, text or value and takes the user's input: mostly the
+    // placed widget itself; for a card, the label inside its scroll area.
+    QWidget* face(ControlId id) const { return bound_.at(static_cast<std::size_t>(id)).face; }
+    // The control whose placed widget this is.
+    std::optional<ControlId> controlOf(const QWidget* placedWidget) const;
+
+    // The client area: the window's size from its table, grown where a control reaches beyond it.
+    QSize sizeHint() const override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Bound {
+        QWidget* placed = nullptr;
+        QWidget* face = nullptr;
+    };
+
+    void propertyChanged(ControlId id, Property property) override;
+    Bound create(ControlId id, QWidget* parent);
+    Bound createLabel(ControlId id, QWidget* parent);
+    void connectInput(ControlId id, const Bound& bound);
+    void showVisible(ControlId id);
+    void showCaption(ControlId id);
+    void showText(ControlId id);
+    void showValue(ControlId id);
+    void fitAutoSizeLabel(ControlId id);
+
+    FormModel& model_;
+    std::vector<Bound> bound_;
+    std::unordered_map<const QWidget*, ControlId> byPlaced_;
+    // Labels, frames and images: their clicks come through eventFilter.
+    std::unordered_map<const QWidget*, ControlId> clickable_;
+    const QWidget* pressed_ = nullptr;
+};
+
+}  // namespace chargen::ui

@@ -1,0 +1,94 @@
+#include "ui/qt_platform.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+#include "forms/splash_form.h"
+#include "ui/dialog_window.h"
+
+namespace chargen::ui {
+
+namespace {
+
+QString title() {
+    return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform()
+    : print_([](const QPixmap& image) { return printImage(image, QPrinterInfo::defaultPrinter()); }) {}
+
+QtPlatform::~QtPlatform() {
+    delete about_.data();
+}
+
+DialogWindow* QtPlatform::aboutWindow() const {
+    // Closed but not yet deleted counts as gone.
+    return about_ && !about_->isHidden() ? about_.data() : nullptr;
+}
+
+void QtPlatform::messageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, title(), QString::fromStdString(text), QMessageBox::Ok, main_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt) {
+    QInputDialog dialog(main_);
+    dialog.setWindowTitle(title());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+void QtPlatform::printMainWindow() {
+    if (main_ == nullptr) {
+        return;
+    }
+    const QPixmap image = main_->centralWidget()->grab();
+    switch (print_(image)) {
+        case PrintResult::Printed:
+            break;
+        case PrintResult::NoPrinter:
+            messageBox("No printer is set up, so the window could not be printed.");
+            break;
+        case PrintResult::Failed:
+            messageBox("The printer could not be started, so the window was not printed.");
+            break;
+    }
+}
+
+void QtPlatform::openAbout() {
+    if (aboutWindow() != nullptr) {
+        return;
+    }
+    auto* window = new DialogWindow(makeSplashForm(*this));
+    about_ = window;
+    emit aboutWindowCreated(window);
+    window->show();
+}
+
+void QtPlatform::closeAbout() {
+    // Called from the box's own handlers: close() only schedules the deletion.
+    if (DialogWindow* window = aboutWindow()) {
+        window->close();
+    }
+}
+
+void QtPlatform::closeMainWindow() {
+    if (main_ != nullptr) {
+        main_->close();
+    }
+}
+
+}  // namespace chargen::ui
