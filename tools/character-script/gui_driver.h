@@ -7,5 +7,10 @@
 
 #include "tools/character-script/driver.h"
 
-std::unique_ptr<chargen::script::Driver> makeGuiDriver(chargen::script::EventSink& sink, int& argc,
-                                                       char** argv);
+namespace chargen::script {
+
+// Creates the QApplication (argc and argv go to it) and the program's main window, shown, on whatever
+// Qt platform the environment asks for.
+std::unique_ptr<Driver> makeGuiDriver(EventSink& sink, int& argc, char** argv);
+
+}  // namespace chargen::script

@@ -1,0 +1,411 @@
+#include "tools/character-script/gui_driver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/form1.h"
+#include "ui/caption_label.h"
+#include "ui/dialog_window.h"
+#include "ui/fonts.h"
+#include "ui/form_view.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+#include "ui/twips.h"
+
+namespace chargen::script {
+
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    auto app = std::make_unique<QApplication>(argc, argv);
+    ui::installFontSubstitutions();
+    return app;
+}
+
+// A point of the widget that none of its shown children covers, so a click there is the widget's own
+// (a frame's border or caption rather than a control inside it).
+QPoint uncoveredPoint(const QWidget& widget) {
+    const QPoint centre = widget.rect().center();
+    if (widget.childAt(centre) == nullptr) {
+        return centre;
+    }
+    constexpr int kStep = 3;
+    for (int y = 1; y < widget.height(); y += kStep) {
+        for (int x = 1; x < widget.width(); x += kStep) {
+            if (widget.childAt(x, y) == nullptr) {
+                return {x, y};
+            }
+        }
+    }
+    return centre;
+}
+
+// The middle of the part of the widget that is on screen: a card scrolled inside its box is clicked
+// where the user sees it.
+QPoint visibleCentre(const QWidget& widget) {
+    const QRect visible = widget.visibleRegion().boundingRect();
+    return visible.isEmpty() ? widget.rect().center() : visible.center();
+}
+
+void press(QAbstractButton* button) {
+    if (button != nullptr) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+}
+
+// The key that types one character. ASCII goes through QTest's table, so Escape, Tab and Return are those
+// keys; anything else carries its text on an otherwise unknown key, as an input method delivers it.
+void pressCharacter(QWidget* target, const QString& character) {
+    if (character.size() == 1 && character.at(0).unicode() < 0x80) {
+        QTest::keyClick(target, static_cast<char>(character.at(0).unicode()));
+    } else {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+// Replaces the line's text as a user does: click into it, select all, type. A character that no key types
+// (a line break, a control character) goes in as a paste would put it.
+void typeInto(QLineEdit* edit, const QString& text) {
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        if (!edit->text().isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        }
+        return;
+    }
+    for (qsizetype at = 0; at < text.size();) {
+        const bool pair =
+            text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const QString piece = text.mid(at, length);
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
+        if (QChar::isPrint(code)) {
+            pressCharacter(edit, piece);
+        } else {
+            edit->insert(piece);
+        }
+        at += length;
+    }
+}
+
+class GuiDriver final : public QObject, public Driver {
+  public:
+    GuiDriver(EventSink& sink, int& argc, char** argv)
+        : sink_(sink), app_(makeApplication(argc, argv)), form1_(platform_), main_(form1_.model()) {
+        platform_.setMainWindow(&main_);
+        // A print is recorded, not sent: the scenario sees that the window went to the printer.
+        platform_.setPrintStep([this](const QPixmap& /*clientArea*/) {
+            sink_.printed(kMainWindow);
+            return ui::PrintResult::Printed;
+        });
+        connect(&platform_, &ui::QtPlatform::aboutWindowCreated, this,
+                [this](ui::DialogWindow* window) { window->installEventFilter(this); });
+        dialogs_.setInterval(0);
+        connect(&dialogs_, &QTimer::timeout, this, [this] { answerDialogs(); });
+
+        main_.show();
+        main_.installEventFilter(this);
+        (void)QTest::qWaitForWindowExposed(&main_);
+    }
+
+    ~GuiDriver() override {
+        // Tearing the windows down is not the user closing them.
+        main_.removeEventFilter(this);
+        if (ui::DialogWindow* about = platform_.aboutWindow()) {
+            about->removeEventFilter(this);
+        }
+    }
+
+    GuiDriver(const GuiDriver&) = delete;
+    GuiDriver& operator=(const GuiDriver&) = delete;
+
+    bool isOpen(std::string_view window) const override { return view(window) != nullptr; }
+
+    std::optional<ControlReading> read(std::string_view window, const ParsedRef& ref) override {
+        const ui::FormView* form = view(window);
+        const auto id = form != nullptr ? form->model().find(ref.name, ref.index) : std::nullopt;
+        if (!id) {
+            return std::nullopt;
+        }
+        return reading(window, *form, *id);
+    }
+
+    std::vector<ControlReading> readAll(std::string_view window) override {
+        std::vector<ControlReading> all;
+        if (const ui::FormView* form = view(window)) {
+            for (ControlId id = 0; id < form->model().controlCount(); ++id) {
+                all.push_back(reading(window, *form, id));
+            }
+        }
+        return all;
+    }
+
+    const CharacterState& state() const override { return form1_.state(); }
+    const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
+
+    void chooseMenu(std::string_view command) override {
+        QMenu* menu = main_.commandMenu(command);
+        QAction* action = main_.commandAction(command);
+        if (menu == nullptr || action == nullptr) {
+            return;
+        }
+        activateMainWindow();
+        act([&] {
+            // Open the menu from its title in the menu bar, then click the command in it.
+            QMenuBar* bar = main_.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            (void)QTest::qWaitForWindowExposed(menu);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        });
+    }
+
+    void pressShortcut(std::string_view shortcut) override {
+        const QKeySequence sequence(qt(std::string(shortcut)));
+        if (sequence.isEmpty()) {
+            return;
+        }
+        activateMainWindow();
+        const QKeyCombination key = sequence[0];
+        act([&] { QTest::keyClick(&main_, key.key(), key.keyboardModifiers()); });
+    }
+
+    void click(std::string_view window, const ParsedRef& ref) override {
+        QWidget* target = face(window, ref);
+        if (target == nullptr) {
+            return;
+        }
+        act([&] {
+            QPoint at = target->rect().center();
+            if (qobject_cast<QGroupBox*>(target) != nullptr) {
+                at = uncoveredPoint(*target);
+            } else if (qobject_cast<QAbstractButton*>(target) == nullptr) {
+                at = visibleCentre(*target);
+            }
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        });
+    }
+
+    void pick(std::string_view window, const ParsedRef& ref, const std::string& item) override {
+        auto* combo = qobject_cast<QComboBox*>(face(window, ref));
+        if (combo == nullptr) {
+            return;
+        }
+        const int row = combo->findText(qt(item), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row < 0) {
+            return;
+        }
+        act([&] {
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            (void)QTest::qWaitForWindowExposed(list->window());
+            const QModelIndex index = combo->model()->index(row, combo->modelColumn());
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        });
+    }
+
+    void type(std::string_view window, const ParsedRef& ref, const std::string& text) override {
+        QWidget* target = face(window, ref);
+        auto* combo = qobject_cast<QComboBox*>(target);
+        QLineEdit* edit = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+        if (edit == nullptr) {
+            return;
+        }
+        act([&] { typeInto(edit, qt(text)); });
+    }
+
+    void tick(std::string_view window, const ParsedRef& ref) override { clickButton(window, ref); }
+    void select(std::string_view window, const ParsedRef& ref) override { clickButton(window, ref); }
+
+    void pressKey(std::string_view window, const std::string& character) override {
+        // The main window's keys go to the window itself: its handlers take no key, and a key sent to
+        // whichever box has the focus would type into it, which a scenario's key does not mean.
+        QWidget* target = nullptr;
+        if (window == kMainWindow && main_.isVisible()) {
+            target = &main_;
+        } else if (ui::DialogWindow* about = window == kAboutWindow ? platform_.aboutWindow() : nullptr) {
+            target = about->focusWidget() != nullptr ? about->focusWidget() : about;
+        }
+        if (target == nullptr) {
+            return;
+        }
+        act([&] { pressCharacter(target, qt(character)); });
+    }
+
+    void closeWindow(std::string_view window) override {
+        QWidget* target = nullptr;
+        if (window == kMainWindow && main_.isVisible()) {
+            target = &main_;
+        } else if (window == kAboutWindow) {
+            target = platform_.aboutWindow();
+        }
+        if (target == nullptr) {
+            return;
+        }
+        act([&] { target->close(); });
+    }
+
+  protected:
+    // The windows coming and going, reported as they are shown and hidden.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool hidden = event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible();
+        if (watched == &main_) {
+            if (hidden && mainOpen_) {
+                mainOpen_ = false;
+                sink_.windowClosed(kMainWindow);
+                reportIfEnded();
+            }
+        } else if (qobject_cast<ui::DialogWindow*>(watched) != nullptr) {
+            if (event->type() == QEvent::Show && !aboutOpen_) {
+                aboutOpen_ = true;
+                sink_.windowOpened(kAboutWindow);
+            } else if (hidden && aboutOpen_) {
+                aboutOpen_ = false;
+                sink_.windowClosed(kAboutWindow);
+                reportIfEnded();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const ui::FormView* view(std::string_view window) const {
+        if (window == kMainWindow) {
+            return main_.isVisible() ? &main_.view() : nullptr;
+        }
+        if (window == kAboutWindow) {
+            const ui::DialogWindow* about = platform_.aboutWindow();
+            return about != nullptr ? &about->view() : nullptr;
+        }
+        return nullptr;
+    }
+
+    QWidget* face(std::string_view window, const ParsedRef& ref) const {
+        const ui::FormView* form = view(window);
+        const auto id = form != nullptr ? form->model().find(ref.name, ref.index) : std::nullopt;
+        return id ? form->face(*id) : nullptr;
+    }
+
+    void clickButton(std::string_view window, const ParsedRef& ref) {
+        if (auto* button = qobject_cast<QAbstractButton*>(face(window, ref))) {
+            act([&] { press(button); });
+        }
+    }
+
+    // Runs one user action with the modal boxes it brings up answered as they come, then lets the
+    // windows it closed go.
+    template <typename Action>
+    void act(Action action) {
+        dialogs_.start();
+        action();
+        dialogs_.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void activateMainWindow() {
+        if (main_.isVisible() && !main_.isActiveWindow()) {
+            main_.activateWindow();
+            (void)QTest::qWaitForWindowActive(&main_);
+        }
+    }
+
+    // Called by the timer inside the modal box's own event loop.
+    void answerDialogs() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            sink_.messageShown(box->text().toStdString(), box->windowTitle().toStdString());
+            press(box->button(QMessageBox::Ok));
+        } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            const auto answer = sink_.inputRequested(input->labelText().toStdString());
+            auto* buttons = input->findChild<QDialogButtonBox*>();
+            if (answer && !answer->cancelled) {
+                typeInto(input->findChild<QLineEdit*>(), qt(answer->text));
+                press(buttons->button(QDialogButtonBox::Ok));
+            } else {
+                press(buttons->button(QDialogButtonBox::Cancel));
+            }
+        } else {
+            // Nothing of this program's; closed rather than waited on for ever.
+            modal->close();
+        }
+    }
+
+    void reportIfEnded() {
+        if (!mainOpen_ && !aboutOpen_) {
+            sink_.programExited();
+        }
+    }
+
+    ControlReading reading(std::string_view window, const ui::FormView& form, ControlId id) const {
+        const Control& control = form.model().control(id);
+        const QWidget* placed = form.placed(id);
+        const QWidget* shownAs = form.face(id);
+        const std::string prefix = window == kMainWindow ? "" : std::string(window) + ".";
+
+        ControlReading r;
+        r.ref = prefix + placed->objectName().toStdString();
+        r.kind = control.kind;
+        r.visible = !placed->isHidden();
+        r.shown = placed->isVisible();
+        if (const auto* label = qobject_cast<const ui::CaptionLabel*>(shownAs)) {
+            r.caption = label->text().toStdString();
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(shownAs)) {
+            r.caption = frame->title().toStdString();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(shownAs)) {
+            r.caption = button->text().toStdString();
+            r.value = button->isChecked() ? 1 : 0;
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(shownAs)) {
+            r.text = combo->currentText().toStdString();
+            for (int i = 0; i < combo->count(); ++i) {
+                r.list.push_back(combo->itemText(i).toStdString());
+            }
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(shownAs)) {
+            r.text = edit->text().toStdString();
+        }
+        const QWidget* parent = placed->parentWidget();
+        r.container = parent == &form ? std::string(window) : prefix + parent->objectName().toStdString();
+        r.place = ui::twipsFromRect(placed->geometry(), placed->logicalDpiX(), placed->logicalDpiY());
+        return r;
+    }
+
+    EventSink& sink_;
+    // Declared first so that it is made before, and gone after, every widget.
+    std::unique_ptr<QApplication> app_;
+    ui::QtPlatform platform_;
+    Form1 form1_;
+    ui::MainWindow main_;
+    QTimer dialogs_;
+    bool mainOpen_ = true;
+    bool aboutOpen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> makeGuiDriver(EventSink& sink, int& argc, char** argv) {
+    return std::make_unique<GuiDriver>(sink, argc, argv);
+}
+
+}  // namespace chargen::script
