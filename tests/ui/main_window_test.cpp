@@ -1,0 +1,136 @@
+// The main window: its size, its fonts, its menu shortcuts, and the cards that hold more than they show.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "forms/form1.h"
+#include "tests/forms/fake_platform.h"
+#include "ui/caption_label.h"
+#include "ui/form_view.h"
+#include "ui/main_window.h"
+
+namespace chargen::ui {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() : form(platform), window(form.model()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* placed(Ref ref) { return window.view().placed(form.model().id(ref)); }
+
+    FakePlatform platform;
+    Form1 form;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, OpensWithTheWholeTotalLineInItsClientArea) {
+    EXPECT_EQ(window.windowTitle(), "Character Creation Program");
+    const QWidget* client = window.centralWidget();
+    for (const char* name : {"lbltotototot", "lbltotal"}) {
+        const QWidget* label = placed(name);
+        const QRect inClient(label->mapTo(client, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(client->rect().contains(inClient))
+            << name << " ends at " << inClient.bottom() << ", the client area at " << client->rect().bottom();
+    }
+}
+
+TEST_F(MainWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+    const QRect before = placed("lbltotal")->geometry();
+    window.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(placed("lbltotal")->geometry(), before);
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(placed("lbltotal")->geometry(), before);
+}
+
+TEST(Fonts, TheTablesWindowsFontsResolveToLiberationSans) {
+    for (const char* family : {"MS Sans Serif", "Arial"}) {
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), "Liberation Sans") << family;
+    }
+}
+
+TEST_F(MainWindowTest, ControlsTakeTheWindowsDefaultFontOrTheirOwn) {
+    const QFont plain = window.view().face(form.model().id("lbltotal"))->font();
+    EXPECT_EQ(QFontInfo(plain).family(), "Liberation Sans");
+    EXPECT_DOUBLE_EQ(plain.pointSizeF(), 8);
+    EXPECT_FALSE(plain.bold());
+    const QFont own = window.view().face(form.model().id("Label1"))->font();
+    EXPECT_DOUBLE_EQ(own.pointSizeF(), 9.75);
+}
+
+TEST_F(MainWindowTest, MenuCommandsCarryTheirShortcutsForTheWholeWindow) {
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"New", "F2"}, {"Print", "Ctrl+P"}, {"Quit", "Ctrl+Q"}};
+    for (const auto& [command, keys] : shortcuts) {
+        const QAction* action = window.commandAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys))) << command;
+        EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut) << command;
+    }
+    EXPECT_EQ(window.commandAction("Actions")->shortcut(), QKeySequence());
+}
+
+TEST_F(MainWindowTest, AShortcutWorksWhileATextBoxHasTheFocus) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    form.model().userChoose("info");
+    QWidget* name = window.view().face(form.model().id("txtname"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(platform.prints, 1);
+    EXPECT_EQ(platform.mainClosed, 1);
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(name)->text().isEmpty());
+}
+
+struct CardCase {
+    const char* card;
+    int lines;
+    bool scrolls;
+};
+
+TEST_F(MainWindowTest, ACardThatHoldsMoreThanItsBoxScrollsAndReadsBackWhole) {
+    // A card box is 137 pixels high: eleven lines of the 8 point font fit.
+    const CardCase cases[] = {
+        {"actionbox(1)", 3, false},    {"actionbox(1)", 30, true},
+        {"ModifierBox(7)", 10, false}, {"ModifierBox(7)", 14, true},
+        {"ChallengeBox(2)", 3, false}, {"ChallengeBox(2)", 6, true},
+        {"cad1", 40, false},           {"cad1", 80, true},
+    };
+    for (const auto& c : cases) {
+        const auto ref = *parseRef(c.card);
+        const Ref card{ref.name, ref.index};
+        std::string caption;
+        for (int line = 1; line <= c.lines; ++line) {
+            caption += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+        }
+        form.model().show(card);
+        form.model().setCaption(card, caption);
+        QApplication::processEvents();
+
+        auto* area = qobject_cast<QScrollArea*>(placed(card));
+        ASSERT_NE(area, nullptr) << c.card;
+        const QScrollBar* bar = area->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), c.scrolls) << c.card << " with " << c.lines << " lines";
+        if (c.scrolls) {
+            // Scrolled to its end, the card's last line is inside the box.
+            const auto* label = qobject_cast<CaptionLabel*>(area->widget());
+            EXPECT_GE(bar->maximum() + area->viewport()->height(), label->heightForWidth(label->width()));
+        }
+        EXPECT_EQ(qobject_cast<CaptionLabel*>(area->widget())->text().toStdString(), caption) << c.card;
+        form.model().hide(card);
+    }
+}
+
+}  // namespace
+}  // namespace chargen::ui
