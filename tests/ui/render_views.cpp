@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     chargen::ui::installFontSubstitutions();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
+        return 1;
+    }
 
     chargen::ui::QtPlatform platform;
     chargen::Form1 form(platform);
