@@ -10,6 +10,14 @@ packages=(
     xvfb xauth xdotool
     # the fuzz pass of scripts/test.sh: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
+    # the benchmarks
+    libbenchmark-dev
+    # printing for real in the tests: a private CUPS server with a PDF queue, and its pages as images
+    cups cups-client printer-driver-cups-pdf poppler-utils
+    # the accessibility check over AT-SPI
+    dbus dbus-x11 at-spi2-core python3-pyatspi
+    # packaging: the desktop entry's check and the .deb's dependencies
+    desktop-file-utils dpkg-dev file
 )
 
 missing=()
