@@ -122,7 +122,9 @@ class RandomUser {
     static std::vector<ControlReading> shownControls(script::Driver& driver, std::string_view window) {
         std::vector<ControlReading> shown;
         if (driver.isOpen(window)) {
-            for (auto& reading : driver.readAll(window)) {
+            auto all = driver.readAll(window);
+            shown.reserve(all.size());
+            for (auto& reading : all) {
                 if (reading.shown) {
                     shown.push_back(std::move(reading));
                 }

@@ -2,10 +2,10 @@
 // order, with any text; after every step the rules of invariants.h must hold and the player must have
 // accepted the step. A failing walk prints itself as a scenario, and a shortened one beside it.
 //
-// CHARGEN_WALK_SEED (the first seed, 1), CHARGEN_WALK_COUNT (400) and CHARGEN_WALK_STEPS (300) widen a
-// run by hand; CHARGEN_WALK_FAULTS names a folder to write the failing scenarios into, and
-// CHARGEN_WALK_TOLERATE lists more fault signatures (separated by ";") to go past, beside the known
-// faults (known_faults.h), to look for others.
+// CHARGEN_WALK_SEED (the first seed, 1), CHARGEN_WALK_COUNT (400; 100 unoptimized) and
+// CHARGEN_WALK_STEPS (300) widen a run by hand; CHARGEN_WALK_FAULTS names a folder to write the failing
+// scenarios into, and CHARGEN_WALK_TOLERATE lists more fault signatures (separated by ";") to go past,
+// beside the known faults (known_faults.h), to look for others.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,14 @@ namespace {
 
 // The walks run in blocks, so that ctest can play the blocks side by side.
 constexpr int kBlocks = 10;
+
+// Most of a step is reading every control back through the driver, which an unoptimized build does
+// about fifteen times slower: it walks a quarter as far, in seconds rather than minutes.
+#ifdef __OPTIMIZE__
+constexpr std::uint64_t kWalks = 400;
+#else
+constexpr std::uint64_t kWalks = 100;
+#endif
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -95,7 +103,7 @@ class RandomWalks : public testing::TestWithParam<int> {};
 TEST_P(RandomWalks, KeepEveryRuleAtEveryStep) {
     noteCrashes();
     const auto first = setting("CHARGEN_WALK_SEED", 1);
-    const auto count = setting("CHARGEN_WALK_COUNT", 400);
+    const auto count = setting("CHARGEN_WALK_COUNT", kWalks);
     const auto steps = static_cast<int>(setting("CHARGEN_WALK_STEPS", 300));
     const auto block = static_cast<std::uint64_t>(GetParam());
     const auto known = tolerated();
