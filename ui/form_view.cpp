@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -66,26 +67,83 @@ constexpr int kGrowMarginTwips = 120;
 
 FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setFont(fontFor(model_.window().defaultFont));
-    bound_.reserve(static_cast<std::size_t>(model_.controlCount()));
+    bound_.resize(static_cast<std::size_t>(model_.controlCount()));
     for (ControlId id = 0; id < model_.controlCount(); ++id) {
-        const Control& c = model_.control(id);
-        QWidget* parentWidget = c.container ? face(*c.container) : this;
-        const Bound bound = create(id, parentWidget);
-        bound.placed->setObjectName(qt(model_.refText(id)));
-        bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
-        if (!c.font.family.empty()) {
-            bound.placed->setFont(fontFor(c.font));
-            bound.face->setFont(fontFor(c.font));
+        if (model_.isShown(id)) {
+            ensure(id);
         }
-        bound_.push_back(bound);
-        byPlaced_[bound.placed] = id;
-        connectInput(id, bound);
-        showCaption(id);
-        showText(id);
-        showValue(id);
-        showVisible(id);
     }
     model_.setObserver(this);
+}
+
+const FormView::Bound& FormView::ensure(ControlId id) const {
+    if (bound_.at(static_cast<std::size_t>(id)).placed == nullptr) {
+        const_cast<FormView*>(this)->build(id);
+    }
+    return bound_[static_cast<std::size_t>(id)];
+}
+
+void FormView::build(ControlId id) {
+    const Control& c = model_.control(id);
+    QWidget* parentWidget = c.container ? ensure(*c.container).face : this;
+    const Bound bound = create(id, parentWidget);
+    bound.placed->setObjectName(qt(model_.refText(id)));
+    bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
+    if (!c.font.family.empty()) {
+        bound.placed->setFont(fontFor(c.font));
+        bound.face->setFont(fontFor(c.font));
+    }
+    // Stacked as if made in table order: below the first control after it that already has a widget.
+    for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
+        const Bound& other = bound_[static_cast<std::size_t>(later)];
+        if (other.placed != nullptr && other.placed->parentWidget() == parentWidget) {
+            bound.placed->stackUnder(other.placed);
+            break;
+        }
+    }
+    bound_[static_cast<std::size_t>(id)] = bound;
+    byPlaced_[bound.placed] = id;
+    connectInput(id, bound);
+    showCaption(id);
+    showText(id);
+    showValue(id);
+    showVisible(id);
+}
+
+// A frame shown for the first time brings the widgets of its shown controls with it.
+void FormView::ensureShownWithin(ControlId frame) {
+    for (ControlId id = 0; id < model_.controlCount(); ++id) {
+        if (model_.control(id).container == frame && model_.isShown(id)) {
+            ensure(id);
+            if (model_.control(id).kind == ControlKind::Frame) {
+                ensureShownWithin(id);
+            }
+        }
+    }
+}
+
+// A few widgets at a time, so the event loop keeps answering the user while the rest are made.
+void FormView::buildTheRest() {
+    constexpr int kPerTurn = 12;
+    int made = 0;
+    for (ControlId id = 0; id < model_.controlCount(); ++id) {
+        if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
+            if (made == kPerTurn) {
+                QTimer::singleShot(0, this, [this] { buildTheRest(); });
+                return;
+            }
+            ensure(id);
+            ++made;
+        }
+    }
+}
+
+bool FormView::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !restScheduled_) {
+        restScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { buildTheRest(); });
+    }
+    return QWidget::event(event);
 }
 
 FormView::~FormView() {
@@ -214,6 +272,20 @@ void FormView::connectInput(ControlId id, const Bound& bound) {
 }
 
 void FormView::propertyChanged(ControlId id, Property property) {
+    if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
+        // No widget yet: it takes every property from the model when it is made. Made now if it shows.
+        if (property == Property::Visible && model_.isShown(id)) {
+            ensure(id);
+            if (model_.control(id).kind == ControlKind::Frame) {
+                ensureShownWithin(id);
+            }
+        }
+        return;
+    }
+    if (property == Property::Visible && model_.isShown(id) &&
+        model_.control(id).kind == ControlKind::Frame) {
+        ensureShownWithin(id);
+    }
     switch (property) {
         case Property::Visible:
             showVisible(id);
@@ -231,7 +303,7 @@ void FormView::propertyChanged(ControlId id, Property property) {
 }
 
 void FormView::showVisible(ControlId id) {
-    const Bound& bound = bound_.at(static_cast<std::size_t>(id));
+    const Bound& bound = ensure(id);
     const bool visible = model_.control(id).visible;
     bound.placed->setVisible(visible);
     if (bound.face != bound.placed && bound.face->parentWidget() == bound.placed->parentWidget()) {
@@ -297,7 +369,7 @@ void FormView::showValue(ControlId id) {
 }
 
 void FormView::fitAutoSizeLabel(ControlId id) {
-    const Bound& bound = bound_.at(static_cast<std::size_t>(id));
+    const Bound& bound = ensure(id);
     const QRect box = bound.placed->geometry();
     const QSize text = bound.face->sizeHint();
     bound.face->setGeometry(box.x(), box.y(), std::max(box.width(), text.width()),

@@ -26,10 +26,10 @@ class FormView : public QWidget, private FormObserver {
     FormModel& model() const { return model_; }
 
     // The widget that the control's place and Visible apply to. A frame's controls are its children.
-    QWidget* placed(ControlId id) const { return bound_.at(static_cast<std::size_t>(id)).placed; }
+    QWidget* placed(ControlId id) const { return ensure(id).placed; }
     // The widget that shows the control's caption, text or value and takes the user's input: mostly the
     // placed widget itself; for a card, the label inside its scroll area.
-    QWidget* face(ControlId id) const { return bound_.at(static_cast<std::size_t>(id)).face; }
+    QWidget* face(ControlId id) const { return ensure(id).face; }
     // The control whose placed widget this is.
     std::optional<ControlId> controlOf(const QWidget* placedWidget) const;
 
@@ -38,6 +38,7 @@ class FormView : public QWidget, private FormObserver {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     struct Bound {
@@ -46,6 +47,12 @@ class FormView : public QWidget, private FormObserver {
     };
 
     void propertyChanged(ControlId id, Property property) override;
+    // Widgets are made when their control is first drawn, or asked for: a window opens with only the
+    // few controls it shows at start, and the rest are made once the first frame is up.
+    const Bound& ensure(ControlId id) const;
+    void build(ControlId id);
+    void ensureShownWithin(ControlId frame);
+    void buildTheRest();
     Bound create(ControlId id, QWidget* parent);
     Bound createLabel(ControlId id, QWidget* parent);
     void connectInput(ControlId id, const Bound& bound);
@@ -56,7 +63,9 @@ class FormView : public QWidget, private FormObserver {
     void fitAutoSizeLabel(ControlId id);
 
     FormModel& model_;
-    std::vector<Bound> bound_;
+    // Filled as widgets are made, which reading them may do: the widgets are a cache of the model.
+    mutable std::vector<Bound> bound_;
+    bool restScheduled_ = false;
     std::unordered_map<const QWidget*, ControlId> byPlaced_;
     // Labels, frames and images: their clicks come through eventFilter.
     std::unordered_map<const QWidget*, ControlId> clickable_;
