@@ -1,6 +1,7 @@
 // Draws the About box's logo, logo.png: a shield with a red and a white stone before it. Run by hand when
 // the picture changes (cmake --build build --target draw-logo && build/ui/draw-logo ui/logo/logo.png);
-// the program itself only reads the PNG from its resources.
+// the program itself only reads the PNG from its resources. With --icon SIZE it draws the same picture
+// centred on a square, the program's icon for the desktop (packaging/icons/).
 
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -84,21 +86,38 @@ void drawStone(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, con
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-logo OUTPUT.png\n");
-        return 2;
-    }
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+void drawLogo(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     drawShield(painter);
     drawStone(painter, {86, 128}, 46, 34, QColor(0xff, 0x7a, 0x6e), QColor(0xa3, 0x10, 0x10),
               QColor(0x5c, 0x08, 0x08));
     drawStone(painter, {220, 128}, 46, 34, QColor(0xff, 0xff, 0xff), QColor(0xc9, 0xc6, 0xbd),
               QColor(0x6e, 0x6a, 0x60));
+}
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const bool icon = argc == 4 && QString::fromLocal8Bit(argv[1]) == "--icon";
+    if (argc != 2 && !icon) {
+        std::fprintf(stderr, "usage: draw-logo OUTPUT.png | draw-logo --icon SIZE OUTPUT.png\n");
+        return 2;
+    }
+    const int side = icon ? std::atoi(argv[2]) : 0;
+    if (icon && (side < 16 || side > 1024)) {
+        std::fprintf(stderr, "draw-logo: an icon is 16 to 1024 pixels square\n");
+        return 2;
+    }
+    // The icon is drawn on a square as wide as the logo and scaled as a whole, so it keeps every line.
+    QImage image(kWidth, icon ? kWidth : kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (icon) {
+        painter.translate(0, (kWidth - kHeight) / 2.0);
+    }
+    drawLogo(painter);
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (icon) {
+        image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image.save(QString::fromLocal8Bit(argv[icon ? 3 : 1])) ? 0 : 1;
 }
