@@ -1,0 +1,40 @@
+# Installs the program into a folder of its own and checks what a desktop needs of it: the binary, a
+# desktop entry that desktop-file-validate accepts, and the icon at every size in the hicolor theme. With
+# CPACK, also builds the .deb and checks that its dependencies were read off the binary.
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/usr" RESULT_VARIABLE failed
+                OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(path bin/character-creator share/applications/character-creator.desktop)
+    if(NOT EXISTS "${WORK}/usr/${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+foreach(size 16 32 48 64 128 256)
+    if(NOT EXISTS "${WORK}/usr/share/icons/hicolor/${size}x${size}/apps/character-creator.png")
+        message(FATAL_ERROR "no ${size}x${size} icon")
+    endif()
+endforeach()
+execute_process(COMMAND desktop-file-validate "${WORK}/usr/share/applications/character-creator.desktop"
+                RESULT_VARIABLE invalid OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(invalid OR said)
+    message(FATAL_ERROR "the desktop entry does not validate: ${said}")
+endif()
+
+if(CPACK)
+    execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK}/deb" WORKING_DIRECTORY "${BUILD}"
+                    RESULT_VARIABLE failed OUTPUT_QUIET)
+    file(GLOB deb "${WORK}/deb/character-creator_*.deb")
+    if(failed OR NOT deb)
+        message(FATAL_ERROR "cpack made no .deb")
+    endif()
+    execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
+    foreach(needed libqt6widgets6 libqt6core6 fonts-liberation2)
+        string(FIND "${depends}" "${needed}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the .deb does not depend on ${needed}: ${depends}")
+        endif()
+    endforeach()
+endif()
