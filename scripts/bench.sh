@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Measures the program and writes the results table, docs/performance.md.
+#
+#   scripts/bench.sh            everything, and the table rewritten
+#   scripts/bench.sh --smoke    one short pass of each benchmark, nothing written (what CI runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+build="${BENCH_BUILD_DIR:-build-bench}"
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target handlers_bench widgets_bench startup_window bare_window \
+    startup_compare >/dev/null
+
+if [ "${1:-}" = "--smoke" ]; then
+    "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
+    "$build/bench/widgets_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
+    "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
+    echo "bench: smoke pass done"
+    exit 0
+fi
+
+out="$(mktemp -d)"
+"$build/bench/handlers_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/handlers.json"
+"$build/bench/widgets_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/widgets.json" 2>/dev/null
+"$build/bench/startup_compare" 31 "$build/bench/startup_window" "$build/bench/bare_window" >"$out/startup.txt"
+# Instructions, which unlike seconds do not depend on what else the machine is doing.
+for program in startup_window bare_window; do
+    valgrind --tool=callgrind --callgrind-out-file="$out/$program.cg" "$build/bench/$program" 2>"$out/$program.vg" \
+        >/dev/null
+done
+
+python3 - "$out" <<'PY' >docs/performance.md
+import json, re, sys
+out = sys.argv[1]
+
+def medians(path):
+    rows = {}
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            rows[b["run_name"]] = b["real_time"] / 1000.0  # microseconds
+    return rows
+
+def instructions(name):
+    text = open(f"{out}/{name}.vg").read()
+    return int(re.search(r"I\s+refs:\s+([\d,]+)", text).group(1).replace(",", ""))
+
+handlers = medians(f"{out}/handlers.json")
+widgets = medians(f"{out}/widgets.json")
+startup = open(f"{out}/startup.txt").read()
+a_ms, a_kib = re.search(r"^A \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
+b_ms, b_kib = re.search(r"^B \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
+time_ratio = float(re.search(r"time ratio A/B ([\d.]+)", startup).group(1))
+memory_ratio = float(re.search(r"memory ratio A/B ([\d.]+)", startup).group(1))
+runs = int(re.search(r"^runs (\d+)", startup, re.M).group(1))
+ir_real, ir_bare = instructions("startup_window"), instructions("bare_window")
+
+def mark(ok):
+    return "met" if ok else "missed"
+
+print("# Performance\n")
+print("Written by `scripts/bench.sh`; run it again to renew every figure. Release build, Qt's offscreen platform.\n")
+print("## Start-up\n")
+print(f"The program from process start to its first shown frame, against a bare Qt main window with the same "
+      f"menu bar, the two started alternately, {runs} times each (medians).\n")
+print("| | Time | Peak memory | Instructions |")
+print("|---|---|---|---|")
+print(f"| character-creator | {a_ms} ms | {a_kib} KiB | {ir_real:,} |")
+print(f"| bare Qt window | {b_ms} ms | {b_kib} KiB | {ir_bare:,} |")
+print(f"| ratio (goal 1.3 or less) | {time_ratio:.2f}, {mark(time_ratio <= 1.3)} | {memory_ratio:.2f}, "
+      f"{mark(memory_ratio <= 1.3)} | {ir_real / ir_bare:.2f} |\n")
+print("## One user action, headless (goal: under 50 microseconds at the median)\n")
+print("| Action | Median |")
+print("|---|---|")
+names = {
+    "ViewSwitch": "A View command",
+    "CompileTelepathy": "\"Compile Cost of Action\" for Telepathy with every option",
+    "AcceptAction": "\"Accept Action\"",
+    "AcceptModifier": "\"Accept Modifier\"",
+    "CadPage1Full": "CAD page 1, every slot full",
+    "CadPage2Full": "CAD page 2, every slot full",
+    "RecomputeAbilities": "A pick in an ability's level list",
+}
+for key, label in names.items():
+    t = handlers[key]
+    print(f"| {label} | {t:.1f} us, {mark(t < 50)} |")
+print("\n## One user action through the real widgets (goal: under 2 ms)\n")
+print("| Action | Median |")
+print("|---|---|")
+labels = {
+    "ViewSwitchThroughTheMenu": "A View command from the menu",
+    "CompileClick": "A click on \"Compile Cost of Action\"",
+    "AbilityPick": "A pick in an ability's level list",
+}
+for key, label in labels.items():
+    t = widgets[key]
+    print(f"| {label} | {t / 1000:.2f} ms, {mark(t < 2000)} |")
+PY
+rm -rf "$out"
+echo "bench: docs/performance.md written"
