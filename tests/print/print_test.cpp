@@ -1,0 +1,168 @@
+// Ctrl+P on the program's window, through a CUPS server of the test's own: with a cups-pdf queue the page
+// arrives as a PDF that shows the window; with no queue, or no server at all, a message says so.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <optional>
+
+#include "private_cups.h"
+
+namespace {
+
+struct Run {
+    QSize client;
+    QStringList messages;
+    QString output;
+};
+
+// Runs print-window, the program's window pressed with Ctrl+P, as a client of the given environment.
+std::optional<Run> printWindow(const QProcessEnvironment& env) {
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(PRINT_WINDOW), {});
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        child.kill();
+        child.waitForFinished();
+        ADD_FAILURE() << "print-window did not end well: " << child.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    Run run;
+    run.output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    for (const QString& line : run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto size = QRegularExpression(QStringLiteral("^client (\\d+)x(\\d+)$")).match(line);
+        if (size.hasMatch()) {
+            run.client = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+        } else if (line.startsWith(QStringLiteral("message: "))) {
+            run.messages << line.mid(9);
+        }
+    }
+    return run;
+}
+
+// The first PDF that cups-pdf finishes in dir, waiting up to the timeout for it.
+QString awaitPdf(const QString& dir, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        const QStringList pdfs = QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        // Ghostscript writes the file in place; a file that still grows is not done.
+        if (!pdfs.isEmpty()) {
+            const QString path = QDir(dir).filePath(pdfs.first());
+            const qint64 before = QFileInfo(path).size();
+            QThread::msleep(500);
+            if (before > 0 && QFileInfo(path).size() == before) {
+                return path;
+            }
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+struct Ink {
+    // The smallest rectangle holding every pixel that is not paper white: the window's grey background.
+    QRect box;
+    // Pixels dark enough to be text.
+    int dark = 0;
+};
+
+Ink inkOf(const QImage& page) {
+    Ink ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            const int gray = qGray(line[x]);
+            if (gray < 250) {
+                ink.box = ink.box.united(QRect(x, y, 1, 1));
+            }
+            if (gray < 128) {
+                ++ink.dark;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(Printing, CtrlPSendsAPageShowingTheWholeWindowToTheDefaultPrinter) {
+    if (const QString why = PrivateCups::whyNot() + PrivateCups::whyNoPdfQueue(); !why.isEmpty()) {
+        GTEST_SKIP() << why.toStdString();
+    }
+    PrivateCups cups;
+    if (const QString why = cups.start(); !why.isEmpty()) {
+        GTEST_SKIP() << "cannot run a CUPS server here: " << why.toStdString();
+    }
+    const QString added = cups.addPdfQueue();
+    ASSERT_TRUE(added.isEmpty()) << added.toStdString();
+
+    const auto run = printWindow(cups.clientEnvironment());
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->messages.isEmpty()) << run->messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(run->client.isEmpty()) << run->output.toStdString();
+
+    const QString pdf = awaitPdf(cups.outDir(), 60000);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived; the server's log ends:\n"
+                                << cups.errorLog().toStdString();
+
+    const QString stem = QDir(cups.outDir()).filePath(QStringLiteral("page"));
+    QProcess toImage;
+    toImage.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, stem});
+    ASSERT_TRUE(toImage.waitForFinished(30000) && toImage.exitCode() == 0)
+        << toImage.readAllStandardError().toStdString();
+    QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    page = page.convertToFormat(QImage::Format_RGB32);
+
+    const Ink printed = inkOf(page);
+    const QRect& ink = printed.box;
+    ASSERT_FALSE(ink.isEmpty()) << "the page is blank";
+    // The start state shows one line of text, the total's.
+    EXPECT_GT(printed.dark, 20) << "the window printed with no text on it";
+    // The window fills the width the page allows (a portrait page and a window wider than high), from the
+    // top-left corner of the printable area, with its proportions kept.
+    EXPECT_GT(ink.width(), page.width() * 8 / 10) << "ink " << ink.width() << " of " << page.width();
+    EXPECT_LT(ink.top(), page.height() / 10);
+    const double windowRatio = double(run->client.width()) / run->client.height();
+    const double inkRatio = double(ink.width()) / ink.height();
+    EXPECT_NEAR(inkRatio, windowRatio, windowRatio * 0.03)
+        << "ink " << ink.width() << "x" << ink.height() << ", window " << run->client.width() << "x"
+        << run->client.height();
+}
+
+struct NoPrinterCase {
+    const char* what;
+    bool server;
+};
+
+TEST(Printing, WithNoPrinterCtrlPSaysSoAndTheProgramEndsNormally) {
+    const NoPrinterCase cases[] = {{"a server with no queue", true}, {"no server at all", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrivateCups cups;
+        if (c.server) {
+            if (const QString why = PrivateCups::whyNot(); !why.isEmpty()) {
+                std::printf("skipped %s: %s\n", c.what, qPrintable(why));
+                continue;
+            }
+            if (const QString why = cups.start(); !why.isEmpty()) {
+                std::printf("skipped %s: cannot run a CUPS server here: %s\n", c.what, qPrintable(why));
+                continue;
+            }
+        }
+        // Without start() the socket is never made, so the client finds nothing there.
+        const auto run = printWindow(cups.clientEnvironment());
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->messages,
+                  QStringList{QStringLiteral("No printer is set up, so the window could not be printed.")});
+    }
+}
+
+}  // namespace
