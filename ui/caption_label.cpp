@@ -1,5 +1,6 @@
 #include "ui/caption_label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -95,6 +96,12 @@ void CaptionLabel::setText(const QString& text) {
     text_ = text;
     updateGeometry();
     update();
+    // A screen reader that shows the label hears of the new text, as it would of a QLabel's.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(
+            this, accessibleName().isEmpty() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CaptionLabel::setAlignment(Qt::Alignment alignment) {

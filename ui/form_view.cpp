@@ -15,6 +15,7 @@
 #include <array>
 #include <string_view>
 
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
@@ -66,6 +67,7 @@ constexpr int kGrowMarginTwips = 120;
 }  // namespace
 
 FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    installAccessibleCaptionLabels();
     setFont(fontFor(model_.window().defaultFont));
     bound_.resize(static_cast<std::size_t>(model_.controlCount()));
     for (ControlId id = 0; id < model_.controlCount(); ++id) {
@@ -103,11 +105,29 @@ void FormView::build(ControlId id) {
     }
     bound_[static_cast<std::size_t>(id)] = bound;
     byPlaced_[bound.placed] = id;
+    nameForAccessibility(id, bound);
     connectInput(id, bound);
     showCaption(id);
     showText(id);
     showValue(id);
     showVisible(id);
+}
+
+// Captioned controls are named by their caption; the rest by the name table.
+void FormView::nameForAccessibility(ControlId id, const Bound& bound) {
+    const QString name = accessibleNameFor(model_, id);
+    if (name.isEmpty()) {
+        return;
+    }
+    bound.face->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(bound.face)) {
+        combo->lineEdit()->setAccessibleName(name);
+        // On Linux Qt names a combo box by its current text and ignores its accessible name; the name then
+        // comes from a label that is its buddy, as a field's name beside it would be.
+        auto* buddy = new QLabel(name, combo->parentWidget());
+        buddy->setBuddy(combo);
+        buddy->hide();
+    }
 }
 
 // A frame shown for the first time brings the widgets of its shown controls with it.

@@ -56,6 +56,7 @@ class FormView : public QWidget, private FormObserver {
     Bound create(ControlId id, QWidget* parent);
     Bound createLabel(ControlId id, QWidget* parent);
     void connectInput(ControlId id, const Bound& bound);
+    void nameForAccessibility(ControlId id, const Bound& bound);
     void showVisible(ControlId id);
     void showCaption(ControlId id);
     void showText(ControlId id);
