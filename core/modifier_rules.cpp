@@ -227,6 +227,10 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
                 if (!in.level.empty() && !level) {
                     return refuse(kBadLevel);
                 }
+                // The price is the level times the visions: a level below 0 would pay the player.
+                if (level && *level < 0) {
+                    return refuse("The level cannot be below 0: please pick one from the list");
+                }
                 const int ticked =
                     countSlots(visionReadingOrder(), [&](std::string_view name) { return in.isSet({name}); });
                 out.visionOptionCount = static_cast<std::int16_t>(ticked);

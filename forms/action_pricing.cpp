@@ -87,7 +87,12 @@ void Form1::cmdOKClick() {
     const std::string name = model_.text({"action", 0});
     const std::string levelText = model_.text("cmbLevel");
     const bool steal = name == kStealSuperpower;
-    // The level list can be typed into after pricing; a level that is no whole number cannot be stored.
+    // The lists can be typed into after pricing. A slot without a name counts as free, so nothing may be
+    // stored under an empty one; nor a level that is no whole number.
+    if (name.empty()) {
+        platform_.messageBox("Please pick an action before accepting it");
+        return;
+    }
     const auto level = readInt16(levelText);
     if (!steal && !level) {
         platform_.messageBox("The level must be a whole number: please pick one from the list");

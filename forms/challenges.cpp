@@ -46,6 +46,12 @@ void Form1::cmbChallenge1Click() {
 
 void Form1::cmdAcceptChalClick() {
     const int slot = state_.currentChallengeSlot;
+    // "Accept Challenge" stays shown after an acceptance, and "Add Challenges" may since have moved on to
+    // a slot in which no challenge is picked yet: a card or stones there would belong to no challenge.
+    if (state_.challengeTexts(slot).empty()) {
+        platform_.messageBox("Please pick a challenge before accepting it");
+        return;
+    }
     const auto* row = findChallenge(model_.text("cmbChallenge1"));
     std::int16_t stones = 0;
     if (row != nullptr) {

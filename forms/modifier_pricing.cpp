@@ -151,6 +151,12 @@ std::optional<std::string> Form1::limitedPrescienceLines() {
 
 void Form1::cmdAcceptClick() {
     const int slot = state_.currentModifierSlot;
+    // The list can be typed empty after pricing; a slot without a name counts as free, so nothing may be
+    // stored under an empty one.
+    if (model_.text("Modifier").empty()) {
+        platform_.messageBox("Please pick a modifier before accepting it");
+        return;
+    }
     const auto priced = priceModifier();
     if (priced.refused) {
         return;

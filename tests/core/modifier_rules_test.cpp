@@ -130,6 +130,9 @@ TEST(PriceModifier, TypedTextsThatAreNoWholeNumbersAreRefused) {
                                            .isSet = [](const OptionControl& o) { return o.name == "optreg"; },
                                            .state = &s});
     EXPECT_TRUE(durability.refused);
+    // A negative level would give "Vision, Enhanced" a negative price.
+    EXPECT_TRUE(price(s, "Vision, Enhanced", "-1").refused);
+    EXPECT_FALSE(price(s, "Vision, Enhanced", "0").refused);
     // Sums beyond 16 bits: a huge level with options, or a huge level times many vision options.
     EXPECT_TRUE(price(s, "Suppress Mutant Power", "32767").refused);
     const auto vision = priceModifier({.modifier = "Vision, Enhanced",
