@@ -1,8 +1,7 @@
 // libFuzzer over character-script's reader and player: any bytes, played as a scenario on the headless
 // program, answers to input boxes queued by the text itself. Besides what the sanitizers catch, two
 // faults abort the run: an exception out of the program (the player reports it as "the program failed"),
-// and a rule of the walks broken when the scenario ends (tests/walk/invariants.h). Faults already known
-// (tests/walk/known_faults.h) are let through, as the walks let them through.
+// and a rule of the walks broken when the scenario ends (tests/walk/invariants.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include <string_view>
 
 #include "tests/walk/invariants.h"
-#include "tests/walk/known_faults.h"
 #include "tools/character-script/headless_driver.h"
 #include "tools/character-script/player.h"
 
@@ -80,11 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!spotter.failure().empty()) {
         fail(spotter.failure(), scenario);
     }
-    static const auto known = walk::knownFaultSignatures();
     for (const auto& fault : walk::brokenRules(walk::observe(*driver))) {
-        if (!known.contains(fault.signature)) {
-            fail("a rule of the walks is broken: " + fault.what, scenario);
-        }
+        fail("a rule of the walks is broken: " + fault.what, scenario);
     }
     return 0;
 }

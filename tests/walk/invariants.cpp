@@ -73,7 +73,8 @@ class Rules {
         const char* what = "free action slot";
         keepsNothing(what, "actionCosts", k, s_.actionCosts(k));
         keepsNothing(what, "actionLevels", k, s_.actionLevels(k));
-        keepsNothing(what, "actionNumbers", k, s_.actionNumbers(k));
+        // No rule for actionNumbers: pricing writes the number into the slot before the action is
+        // accepted, and it stays there when the editor is left; nothing reads it for a free slot.
         keepsNothing(what, "actionAdvantage1", k, s_.actionAdvantage1(k));
         keepsNothing(what, "actionAdvantage2", k, s_.actionAdvantage2(k));
         keepsNothing(what, "actionDisadvantage1", k, s_.actionDisadvantage1(k));

@@ -4,8 +4,8 @@
 //
 // CHARGEN_WALK_SEED (the first seed, 1), CHARGEN_WALK_COUNT (400; 100 unoptimized) and
 // CHARGEN_WALK_STEPS (300) widen a run by hand; CHARGEN_WALK_FAULTS names a folder to write the failing
-// scenarios into, and CHARGEN_WALK_TOLERATE lists more fault signatures (separated by ";") to go past,
-// beside the known faults (known_faults.h), to look for others.
+// scenarios into, and CHARGEN_WALK_TOLERATE lists fault signatures (separated by ";") to go past, to look
+// for others while one found is being mended.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include <map>
 #include <string>
 
-#include "tests/walk/known_faults.h"
 #include "tests/walk/walker.h"
 
 namespace chargen::walk {
@@ -37,9 +36,10 @@ std::uint64_t setting(const char* name, std::uint64_t fallback) {
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// The known faults, and any signatures that CHARGEN_WALK_TOLERATE adds, separated by semicolons.
+// Signatures of faults to walk past while looking for others, separated by semicolons in
+// CHARGEN_WALK_TOLERATE: a way to go on hunting while a fault found is being mended.
 Tolerated tolerated() {
-    Tolerated signatures = knownFaultSignatures();
+    Tolerated signatures;
     const char* text = std::getenv("CHARGEN_WALK_TOLERATE");
     std::string_view rest = text != nullptr ? text : "";
     while (!rest.empty()) {

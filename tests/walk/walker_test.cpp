@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/stones.h"
-#include "tests/walk/known_faults.h"
 #include "tests/walk/walker.h"
 
 namespace chargen::walk {
@@ -78,10 +77,6 @@ TEST(WalkRules, CatchEveryBreakage) {
          [](Observation& o) { o.totalTitleShown = false; },
          {"lbltotototot hidden while the main window is open"},
          {"expect lbltotototot.shown true"}},
-        {"free action slot with a number",
-         [](Observation& o) { o.state.actionNumbers(3) = 4; },
-         {"free action slot keeps actionNumbers"},
-         {"expect state.actionNumbers(3) 0"}},
         {"free action slot with a level",
          [](Observation& o) { o.state.actionLevels(9) = -2; },
          {"free action slot keeps actionLevels"},
@@ -93,7 +88,7 @@ TEST(WalkRules, CatchEveryBreakage) {
         {"freed action slot still costing",
          [](Observation& o) { o.state.actionNames(1).clear(); },
          {"free action slot keeps actionCosts", "free action slot keeps actionLevels",
-          "free action slot keeps actionNumbers", "free action slot keeps actionAdvantage1"},
+          "free action slot keeps actionAdvantage1"},
          {"expect state.actionCosts(1) 0"}},
         {"free modifier slot with a level",
          [](Observation& o) { o.state.modifierLevels(8) = 2; },
@@ -181,14 +176,14 @@ std::string withoutUnusedAnswers(const std::string& output) {
 
 TEST(RandomWalk, PlaysTheSameAsItsScenarioFile) {
     for (const std::uint64_t seed : {3u, 17u, 4242u}) {
-        const auto walk = randomWalk(seed, 150, knownFaultSignatures());
+        const auto walk = randomWalk(seed, 150, Tolerated{});
         ASSERT_FALSE(walk.failure) << "seed " << seed << ": " << walk.failure->fault.what;
         const auto played = playWhole(scenarioText({"seed " + std::to_string(seed)}, walk.steps, nullptr));
         EXPECT_EQ(played.status, 0) << played.output;
         EXPECT_EQ(withoutUnusedAnswers(played.output), withoutUnusedAnswers(walk.output)) << "seed " << seed;
         EXPECT_EQ(played.finalState, walk.finalState) << "seed " << seed;
         // The same seed walks the same way.
-        EXPECT_EQ(randomWalk(seed, 150, knownFaultSignatures()).output, walk.output) << "seed " << seed;
+        EXPECT_EQ(randomWalk(seed, 150, Tolerated{}).output, walk.output) << "seed " << seed;
     }
 }
 
@@ -198,7 +193,7 @@ TEST(RandomWalk, GetsFarIntoTheWindow) {
     int modifiers = 0;
     int challenges = 0;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        const auto walk = randomWalk(seed, 300, knownFaultSignatures());
+        const auto walk = randomWalk(seed, 300, Tolerated{});
         for (int k = 1; k <= kActionSlots; ++k) {
             bought += walk.finalState.actionNames(k).empty() ? 0 : 1;
         }
