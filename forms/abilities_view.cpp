@@ -7,8 +7,8 @@
 
 namespace chargen {
 
-void Form1::recomputeAbilities() {
-    const auto costs = priceAbilities({
+AbilityLevels Form1::abilityLevels() const {
+    return {
         .intelligence = model_.text("cmBint1"),
         .strength = model_.text("cmbstrength1"),
         .agility = model_.text("cmbagil1"),
@@ -16,7 +16,11 @@ void Form1::recomputeAbilities() {
         .durability = model_.text("cmbdur1"),
         .specialIntelligence = model_.value("chkint1") == 1,
         .speedForOrder = model_.value("chkspeed1") == 1,
-    });
+    };
+}
+
+void Form1::recomputeAbilities() {
+    const auto costs = priceAbilities(abilityLevels());
     state_.intelligenceCost = costs.intelligence;
     state_.strengthCost = costs.strength;
     state_.agilityCost = costs.agility;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ability_prices.h"
 #include "core/action_rules.h"
 #include "core/character_state.h"
 #include "core/modifier_rules.h"
@@ -62,6 +63,8 @@ class Form1 {
 
     // Abilities view: the Click of the five level lists and the two option check boxes.
     void recomputeAbilities();
+    // The level lists' texts and the two option ticks, as they stand.
+    AbilityLevels abilityLevels() const;
 
     // Actions: the editor, its slots, its pricing and acceptance.
     void showActionOptions();

@@ -91,19 +91,19 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
     t += br + "Species: " + std::string(in.species) + repeat(2, br);
 
     t += "         Abilities" + repeat(2, br);
-    t += "Intellegence: " + std::string(in.intelligence) + br;
-    t += "       Strength: " + std::string(in.strength) + br;
-    t += "           Agility: " + std::string(in.agility) + br;
-    t += "          Speed: " + std::string(in.speed);
-    if (in.speedForOrder) {
+    t += "Intellegence: " + std::string(in.abilities.intelligence) + br;
+    t += "       Strength: " + std::string(in.abilities.strength) + br;
+    t += "           Agility: " + std::string(in.abilities.agility) + br;
+    t += "          Speed: " + std::string(in.abilities.speed);
+    if (in.abilities.speedForOrder) {
         t += "*";
     }
-    t += br + "      Durability: " + std::string(in.durability) + repeat(2, br);
-    t += std::string(13, ' ') + std::string(in.durability) + "/";
-    if (in.specialIntelligence) {
-        t += std::to_string(2 * numberIn(in.intelligence)) + " [i]";
+    t += br + "      Durability: " + std::string(in.abilities.durability) + repeat(2, br);
+    t += std::string(13, ' ') + std::string(in.abilities.durability) + "/";
+    if (in.abilities.specialIntelligence) {
+        t += std::to_string(2 * numberIn(in.abilities.intelligence)) + " [i]";
     } else {
-        t += std::to_string(3 * numberIn(in.durability));
+        t += std::to_string(3 * numberIn(in.abilities.durability));
     }
 
     t += repeat(4, br) + "Challenges" + repeat(2, br);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ability_prices.h"
 #include "core/action_rules.h"
 #include "core/character_state.h"
 
@@ -15,9 +16,7 @@ namespace chargen {
 
 struct SheetPage1Inputs {
     std::string_view name, realName, feet, inches, weight, eyes, hair, species, team;
-    std::string_view intelligence, strength, agility, speed, durability;
-    bool specialIntelligence = false;
-    bool speedForOrder = false;
+    AbilityLevels abilities;  // the five level texts as they stand, and the two option ticks
     std::array<std::string_view, kChallengeSlots> challengeCards;  // the card captions, slot 1 first
     const CharacterState* state = nullptr;  // challenge and modifier slots, the prescience action
     // The modifier option controls as they are now, shared by every slot.
