@@ -106,11 +106,53 @@ void FormView::build(ControlId id) {
     bound_[static_cast<std::size_t>(id)] = bound;
     byPlaced_[bound.placed] = id;
     nameForAccessibility(id, bound);
+    placeInTabOrder(id);
     connectInput(id, bound);
     showCaption(id);
     showText(id);
     showValue(id);
     showVisible(id);
+}
+
+namespace {
+
+// The widget of a control that Tab stops at, if any: the field or button itself, or a card's scroll area.
+QWidget* tabStop(QWidget* face, QWidget* placed) {
+    if (face != nullptr && (face->focusPolicy() & Qt::TabFocus) != 0) {
+        return face;
+    }
+    if (placed != nullptr && (placed->focusPolicy() & Qt::TabFocus) != 0) {
+        return placed;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Tab follows the order of the tables, whatever order the widgets were made in. Widgets are mostly made
+// in table order, so a new one goes after the nearest earlier control that has one; one made before all
+// of those puts the whole chain in order again. Hidden widgets stay in the chain; Tab passes over them.
+void FormView::placeInTabOrder(ControlId id) {
+    const Bound& bound = bound_[static_cast<std::size_t>(id)];
+    QWidget* stop = tabStop(bound.face, bound.placed);
+    if (stop == nullptr) {
+        return;
+    }
+    for (ControlId earlier = id - 1; earlier >= 0; --earlier) {
+        const Bound& other = bound_[static_cast<std::size_t>(earlier)];
+        if (QWidget* before = tabStop(other.face, other.placed)) {
+            setTabOrder(before, stop);
+            return;
+        }
+    }
+    QWidget* previous = stop;
+    for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
+        const Bound& other = bound_[static_cast<std::size_t>(later)];
+        if (QWidget* next = tabStop(other.face, other.placed)) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 }
 
 // Captioned controls are named by their caption; the rest by the name table.

@@ -57,6 +57,7 @@ class FormView : public QWidget, private FormObserver {
     Bound createLabel(ControlId id, QWidget* parent);
     void connectInput(ControlId id, const Bound& bound);
     void nameForAccessibility(ControlId id, const Bound& bound);
+    void placeInTabOrder(ControlId id);
     void showVisible(ControlId id);
     void showCaption(ControlId id);
     void showText(ControlId id);

@@ -1,0 +1,173 @@
+// The window by keyboard alone: Tab walks the shown controls in the order of their tables, Space presses
+// every button, and the menu shortcuts work whichever view is up.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/form1.h"
+#include "tests/forms/fake_platform.h"
+#include "ui/form_view.h"
+#include "ui/main_window.h"
+
+namespace chargen::ui {
+namespace {
+
+// The views by their menu commands, and the two editors that open inside them.
+struct View {
+    const char* command;
+    const char* opener = nullptr;
+};
+const View kViews[] = {{"info"}, {"abilities"},         {"Actions"}, {"Actions", "cmdAdd"},
+                       {"mods"}, {"mods", "cmdAddMod"}, {"page1"},   {"page2"}};
+
+std::string nameOf(const View& view) {
+    return view.opener != nullptr ? std::string(view.command) + ", " + view.opener : view.command;
+}
+
+class KeyboardTest : public ::testing::Test {
+  protected:
+    KeyboardTest() : form(platform), window(form.model()) {
+        // Widgets are made in whatever order handlers show their controls, before the rest are made in
+        // the background; here last to first, the order furthest from the tables'. Tab must still follow
+        // the tables.
+        for (ControlId id = model().controlCount() - 1; id >= 0; --id) {
+            window.view().face(id);
+        }
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    FormModel& model() { return form.model(); }
+
+    void open(const View& view) {
+        model().userChoose(view.command);
+        if (view.opener != nullptr) {
+            model().userClick(model().id(view.opener));
+        }
+        QApplication::processEvents();
+    }
+
+    // The control whose widget (or a part of it, such as a combo box's edit line) has the focus.
+    std::optional<ControlId> focused() const {
+        for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &window; w = w->parentWidget()) {
+            if (auto id = window.view().controlOf(w)) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The shown controls that take the keyboard's focus, in table order.
+    std::vector<ControlId> tabStops() const {
+        std::vector<ControlId> stops;
+        for (ControlId id = 0; id < form.model().controlCount(); ++id) {
+            QWidget* placed = window.view().placed(id);
+            QWidget* face = window.view().face(id);
+            const bool takesTab = ((face->focusPolicy() | placed->focusPolicy()) & Qt::TabFocus) != 0;
+            if (form.model().isShown(id) && takesTab) {
+                stops.push_back(id);
+            }
+        }
+        return stops;
+    }
+
+    // The widget that Tab stops at for the control: the field or button, or a card's scroll area.
+    QWidget* stop(ControlId id) const {
+        QWidget* face = window.view().face(id);
+        return (face->focusPolicy() & Qt::TabFocus) != 0 ? face : window.view().placed(id);
+    }
+
+    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+    FakePlatform platform;
+    Form1 form;
+    MainWindow window;
+};
+
+TEST_F(KeyboardTest, TabVisitsTheShownControlsOfEachViewInTableOrder) {
+    for (const View& view : kViews) {
+        SCOPED_TRACE(nameOf(view));
+        open(view);
+        const std::vector<ControlId> stops = tabStops();
+        ASSERT_FALSE(stops.empty());
+        stop(stops.front())->setFocus(Qt::TabFocusReason);
+        std::vector<ControlId> visited;
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            const auto id = focused();
+            ASSERT_TRUE(id) << "the focus left the controls after " << visited.size() << " stops";
+            visited.push_back(*id);
+            tab();
+        }
+        std::vector<std::string> expected;
+        std::vector<std::string> got;
+        for (ControlId id : stops) {
+            expected.push_back(model().refText(id));
+        }
+        for (ControlId id : visited) {
+            got.push_back(model().refText(id));
+        }
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A fresh window for each view: the buttons' handlers are swapped for counters there.
+class KeyboardViewTest : public KeyboardTest, public ::testing::WithParamInterface<View> {};
+
+TEST_P(KeyboardViewTest, EveryShownButtonIsReachedByTabAndPressedBySpace) {
+    open(GetParam());
+    const std::vector<ControlId> stops = tabStops();
+    std::map<ControlId, int> clicks;
+    for (ControlId button = 0; button < model().controlCount(); ++button) {
+        const Control& c = model().control(button);
+        if (c.kind != ControlKind::CommandButton || !model().isShown(button)) {
+            continue;
+        }
+        SCOPED_TRACE(model().refText(button));
+        // Counted instead of handled, so a press leaves the view as it is for the next button.
+        model().onClick(Ref{c.name, c.index}, [&clicks, button] { ++clicks[button]; });
+        stop(stops.front())->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 0; i < stops.size() && focused() != button; ++i) {
+            tab();
+        }
+        ASSERT_EQ(focused(), button) << "Tab never reached it";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(clicks[button], 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, KeyboardViewTest, ::testing::ValuesIn(kViews),
+                         [](const ::testing::TestParamInfo<View>& info) {
+                             std::string name = nameOf(info.param);
+                             std::erase_if(name, [](char ch) { return ch == ',' || ch == ' '; });
+                             return name;
+                         });
+
+TEST_F(KeyboardTest, TheMenuShortcutsWorkFromEveryView) {
+    std::map<std::string, int> chosen;
+    for (const char* command : {"New", "Print", "Quit"}) {
+        model().onMenu(command, [&chosen, command] { ++chosen[command]; });
+    }
+    int views = 0;
+    for (const View& view : kViews) {
+        SCOPED_TRACE(nameOf(view));
+        open(view);
+        ++views;
+        QTest::keyClick(&window, Qt::Key_F2);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(chosen["New"], views);
+        EXPECT_EQ(chosen["Print"], views);
+        EXPECT_EQ(chosen["Quit"], views);
+    }
+}
+
+}  // namespace
+}  // namespace chargen::ui
