@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The accessibility check over AT-SPI: the program on an Xvfb display, with a session bus and the
+# accessibility bus of its own, read by list_controls.py. Exits 77 (skipped) where the machine cannot
+# give it a display or a bus.
+#
+#   run_check.sh CHARACTER_CREATOR
+set -u
+program="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+
+display=":$((90 + RANDOM % 500))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+
+export DISPLAY="$display"
+exec dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    launcher=$!
+    sleep 1
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >/dev/null 2>&1 &
+    app=$!
+    /usr/bin/python3 "$2/list_controls.py"
+    status=$?
+    kill $app $launcher 2>/dev/null
+    exit $status
+' check "$program" "$here"
