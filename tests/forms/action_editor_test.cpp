@@ -11,7 +11,7 @@ namespace chargen {
 namespace {
 
 class ActionEditor : public ::testing::Test {
-protected:
+  protected:
     FakePlatform platform;
     Form1 form{platform};
     FormModel& m = form.model();

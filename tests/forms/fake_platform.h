@@ -10,7 +10,7 @@ namespace chargen {
 
 // Records what the window asks of the world and answers input boxes from a queue (empty: Cancel).
 class FakePlatform : public Platform {
-public:
+  public:
     std::vector<std::string> messages;
     std::vector<std::string> prompts;
     std::deque<std::string> answers;
