@@ -71,36 +71,36 @@ std::optional<ParsedRef> parseRef(std::string_view text) {
 FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus)
     : window_(std::move(window)), menus_(std::move(menus)) {
     controls_.reserve(controls.size());
-    for (const auto& spec : controls) {
-        if (find(spec.name, spec.index)) {
-            throw std::invalid_argument("control " + Ref(spec.name, spec.index).text() + " is defined twice");
+    for (const auto& row : controls) {
+        if (find(row.name, row.index)) {
+            throw std::invalid_argument("control " + Ref(row.name, row.index).text() + " is defined twice");
         }
         Control c;
-        c.name = spec.name;
-        c.index = spec.index;
-        c.kind = spec.kind;
-        if (!spec.container.empty()) {
-            const auto parsed = parseRef(spec.container);
+        c.name = row.name;
+        c.index = row.index;
+        c.kind = row.kind;
+        if (!row.container.empty()) {
+            const auto parsed = parseRef(row.container);
             const auto frame = parsed ? find(parsed->name, parsed->index) : std::nullopt;
             if (!frame || control(*frame).kind != ControlKind::Frame) {
-                throw std::invalid_argument(spec.name + " lies in " + spec.container + ", which is no frame");
+                throw std::invalid_argument(row.name + " lies in " + row.container + ", which is no frame");
             }
             c.container = frame;
         }
-        c.place = spec.place;
-        c.font = spec.font;
-        c.alignment = spec.alignment;
-        c.autoSize = spec.autoSize;
-        c.list = spec.list;
-        c.visible = spec.visible;
-        if (hasText(spec.kind)) {
-            c.text = spec.initial;
+        c.place = row.place;
+        c.font = row.font;
+        c.alignment = row.alignment;
+        c.autoSize = row.autoSize;
+        c.list = row.list;
+        c.visible = row.visible;
+        if (hasText(row.kind)) {
+            c.text = row.initial;
         } else {
-            c.caption = spec.initial;
+            c.caption = row.initial;
         }
         const auto id = static_cast<ControlId>(controls_.size());
         controls_.push_back(std::move(c));
-        byName_[spec.name].push_back(id);
+        byName_[row.name].push_back(id);
     }
 }
 

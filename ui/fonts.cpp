@@ -9,10 +9,10 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-QFont fontFor(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+QFont fontFor(const FontSpec& named) {
+    QFont font(QString::fromStdString(named.family));
+    font.setPointSizeF(named.points);
+    font.setBold(named.bold);
     return font;
 }
 

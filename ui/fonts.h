@@ -13,6 +13,6 @@ namespace chargen::ui {
 void installFontSubstitutions();
 
 // The font of a table row: its own when it names one, the window's default otherwise.
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const FontSpec& named);
 
 }  // namespace chargen::ui

@@ -282,12 +282,12 @@ std::optional<Command> parseLine(std::string_view line) {
         ++end;
     }
     const auto word = line.substr(0, end);
-    for (const auto& spec : kVerbs) {
-        if (spec.word == word) {
+    for (const auto& entry : kVerbs) {
+        if (entry.word == word) {
             Command command;
-            command.verb = spec.verb;
+            command.verb = entry.verb;
             command.source = std::string(line);
-            Arguments args(line, end, indent, spec.usage);
+            Arguments args(line, end, indent, entry.usage);
             readArguments(command, args);
             return command;
         }
