@@ -8,7 +8,8 @@ import time
 import pyatspi
 
 
-def find_app(name, seconds=20):
+# Patient: a sanitized build on a busy machine takes a while to come up.
+def find_app(name, seconds=90):
     deadline = time.time() + seconds
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

@@ -26,7 +26,12 @@ export DISPLAY="$display"
 exec dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
-    sleep 1
+    # The program looks for the accessibility bus once, at start: wait until the bus answers.
+    for _ in $(seq 300); do
+        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >/dev/null 2>&1 &
     app=$!
     /usr/bin/python3 "$2/list_controls.py"
