@@ -24,9 +24,9 @@ done
 
 export DISPLAY="$display"
 exec dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    launcher=$!
-    # The program looks for the accessibility bus once, at start: wait until the bus answers.
+    # The session bus starts the accessibility bus on the first call for it (one launcher only: a second
+    # one started by hand could leave the program and the reader on different buses). The program looks
+    # for the bus once, at start, so it comes up only once the bus answers.
     for _ in $(seq 300); do
         dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
             >/dev/null 2>&1 && break
@@ -36,6 +36,6 @@ exec dbus-run-session -- bash -c '
     app=$!
     /usr/bin/python3 "$2/list_controls.py"
     status=$?
-    kill $app $launcher 2>/dev/null
+    kill $app 2>/dev/null
     exit $status
 ' check "$program" "$here"
