@@ -32,6 +32,10 @@ exec dbus-run-session -- bash -c '
             >/dev/null 2>&1 && break
         sleep 0.1
     done
+    # Under the sanitizers: libxkbcommon-x11, which only the xcb platform loads, strndup()s a reply of the
+    # X server that is not NUL-terminated, which strict string checks take for an overflow. The checks
+    # stay on for everything the other tests run.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >/dev/null 2>&1 &
     app=$!
     /usr/bin/python3 "$2/list_controls.py"
