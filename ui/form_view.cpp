@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -35,6 +36,18 @@ bool scrollsWhenFull(const Control& control) {
     return control.kind == ControlKind::Label &&
            std::find(kScrolling.begin(), kScrolling.end(), control.name) != kScrolling.end();
 }
+
+// The total line stands in every view, also over the lower part of the sheet; the sheet's lines scroll
+// above it rather than under it.
+constexpr std::array<std::string_view, 2> kTotalLine = {"lbltotototot", "lbltotal"};
+
+// A scroll area whose view can stop short of its bottom edge.
+class SheetArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+    void keepClearBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+};
 
 QPixmap pictureFor(const Control& control) {
     if (control.name == "imgLogo") {
@@ -120,6 +133,10 @@ namespace {
 QWidget* tabStop(QWidget* face, QWidget* placed) {
     if (face != nullptr && (face->focusPolicy() & Qt::TabFocus) != 0) {
         return face;
+    }
+    // A card takes the focus only while it has something to show, but keeps its place in the order.
+    if (qobject_cast<QAbstractScrollArea*>(placed) != nullptr) {
+        return placed;
     }
     if (placed != nullptr && (placed->focusPolicy() & Qt::TabFocus) != 0) {
         return placed;
@@ -265,10 +282,14 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
         }
         case ControlKind::CommandButton: {
             auto* button = new WrappingButton(parent);
+            // Enter presses the focused button, as Space does.
+            button->setAutoDefault(true);
             return {button, button};
         }
         case ControlKind::Frame: {
             auto* frame = new FrameBox(parent);
+            // Opaque: option panels shown at one place lie over each other, and only the top one shows.
+            frame->setAutoFillBackground(true);
             clickable_[frame] = id;
             frame->installEventFilter(this);
             return {frame, frame};
@@ -299,7 +320,9 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
         return {box, label};
     }
     if (scrollsWhenFull(control)) {
-        auto* area = new QScrollArea(parent);
+        auto* area = new SheetArea(parent);
+        area->keepClearBelow(overlapWithTotalLine(id));
+        area->setFocusPolicy(Qt::NoFocus);
         area->setFrameShape(QFrame::NoFrame);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -316,8 +339,9 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
 void FormView::connectInput(ControlId id, const Bound& bound) {
     if (auto* combo = qobject_cast<QComboBox*>(bound.face)) {
         // activated comes only from the user; the item's text, not whatever the edit line holds.
-        connect(combo, &QComboBox::activated, this,
-                [this, id, combo](int index) { model_.userPick(id, combo->itemText(index).toStdString()); });
+        connect(combo, &QComboBox::activated, this, [this, id, combo](int index) {
+            runUserCommand([&] { model_.userPick(id, combo->itemText(index).toStdString()); });
+        });
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { model_.userType(id, text.toStdString()); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(bound.face)) {
@@ -325,15 +349,68 @@ void FormView::connectInput(ControlId id, const Bound& bound) {
                 [this, id](const QString& text) { model_.userType(id, text.toStdString()); });
     } else if (auto* box = qobject_cast<QCheckBox*>(bound.face)) {
         connect(box, &QCheckBox::clicked, this,
-                [this, id](bool checked) { model_.userCheck(id, checked ? 1 : 0); });
+                [this, id](bool checked) { runUserCommand([&] { model_.userCheck(id, checked ? 1 : 0); }); });
     } else if (auto* radio = qobject_cast<QRadioButton*>(bound.face)) {
-        connect(radio, &QRadioButton::clicked, this, [this, id] { model_.userSelect(id); });
+        connect(radio, &QRadioButton::clicked, this,
+                [this, id] { runUserCommand([&] { model_.userSelect(id); }); });
     } else if (auto* button = qobject_cast<QPushButton*>(bound.face)) {
-        connect(button, &QPushButton::clicked, this, [this, id] { model_.userClick(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { runUserCommand([&] { model_.userClick(id); }); });
     }
 }
 
+void FormView::runUserCommand(const std::function<void()>& command) {
+    const QPointer<QWidget> focused = window()->focusWidget();
+    shownByCommand_.clear();
+    recordingShown_ = true;
+    command();
+    recordingShown_ = false;
+    // A command that hid the control with the focus hands it on to what the command brought up ("Add
+    // Challenges" to the new challenge's list), not to whatever follows in the Tab order.
+    if (focused.isNull() || !focused->isVisible()) {
+        focusFirstShown();
+    }
+}
+
+void FormView::focusFirstShown() {
+    std::sort(shownByCommand_.begin(), shownByCommand_.end());
+    for (const ControlId id : shownByCommand_) {
+        const Bound& bound = bound_[static_cast<std::size_t>(id)];
+        QWidget* stop = tabStop(bound.face, bound.placed);
+        if (model_.isShown(id) && stop != nullptr && (stop->focusPolicy() & Qt::TabFocus) != 0 &&
+            stop->isVisible()) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+int FormView::overlapWithTotalLine(ControlId id) const {
+    const Control& sheet = model_.control(id);
+    if (sheet.container) {
+        return 0;
+    }
+    const int bottom = sheet.place.top + sheet.place.height;
+    int clearFrom = bottom;
+    for (const std::string_view name : kTotalLine) {
+        const auto lineId = model_.find(name);
+        if (!lineId) {
+            continue;
+        }
+        const Twips& line = model_.control(*lineId).place;
+        const bool across =
+            line.left < sheet.place.left + sheet.place.width && sheet.place.left < line.left + line.width;
+        if (across && line.top > sheet.place.top && line.top < clearFrom) {
+            clearFrom = line.top;
+        }
+    }
+    return twipsToPixels(bottom - clearFrom, logicalDpiY());
+}
+
 void FormView::propertyChanged(ControlId id, Property property) {
+    if (recordingShown_ && property == Property::Visible && model_.control(id).visible) {
+        shownByCommand_.push_back(id);
+    }
     if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
         // No widget yet: it takes every property from the model when it is made. Made now if it shows.
         if (property == Property::Visible && model_.isShown(id)) {
@@ -368,6 +445,10 @@ void FormView::showVisible(ControlId id) {
     const Bound& bound = ensure(id);
     const bool visible = model_.control(id).visible;
     bound.placed->setVisible(visible);
+    if (visible && model_.control(id).kind == ControlKind::Frame) {
+        // The panel shown last is the one being worked on.
+        bound.placed->raise();
+    }
     if (bound.face != bound.placed && bound.face->parentWidget() == bound.placed->parentWidget()) {
         bound.face->setVisible(visible);
     }
@@ -387,6 +468,7 @@ void FormView::showCaption(ControlId id) {
             fitAutoSizeLabel(id);
         }
         if (auto* area = qobject_cast<QScrollArea*>(placed(id))) {
+            area->setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
             // The area would hear of the taller text only once it is shown; it refits now, hidden or not.
             QEvent refit(QEvent::LayoutRequest);
             QCoreApplication::sendEvent(area, &refit);
@@ -462,7 +544,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
                     pressed_ == widget && widget->rect().contains(mouse->position().toPoint());
                 pressed_ = nullptr;
                 if (clicked) {
-                    model_.userClick(id);
+                    runUserCommand([&] { model_.userClick(id); });
                 }
             }
             return true;

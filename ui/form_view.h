@@ -5,6 +5,7 @@
 // rule; what a click means is the business of the model's handlers.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,10 @@ class FormView : public QWidget, private FormObserver {
     QWidget* face(ControlId id) const { return ensure(id).face; }
     // The control whose placed widget this is.
     std::optional<ControlId> controlOf(const QWidget* placedWidget) const;
+
+    // Runs what the user's input means in the model. When it hides the control that had the focus, the
+    // focus goes to the first control it showed.
+    void runUserCommand(const std::function<void()>& command);
 
     // The client area: the window's size from its table, grown where a control reaches beyond it.
     QSize sizeHint() const override;
@@ -63,6 +68,9 @@ class FormView : public QWidget, private FormObserver {
     void showText(ControlId id);
     void showValue(ControlId id);
     void fitAutoSizeLabel(ControlId id);
+    void focusFirstShown();
+    // How far the total line reaches into a sheet from its bottom, in pixels.
+    int overlapWithTotalLine(ControlId id) const;
 
     FormModel& model_;
     // Filled as widgets are made, which reading them may do: the widgets are a cache of the model.
@@ -72,6 +80,9 @@ class FormView : public QWidget, private FormObserver {
     // Labels, frames and images: their clicks come through eventFilter.
     std::unordered_map<const QWidget*, ControlId> clickable_;
     const QWidget* pressed_ = nullptr;
+    // The controls the command being run has shown, while runUserCommand records them.
+    std::vector<ControlId> shownByCommand_;
+    bool recordingShown_ = false;
 };
 
 }  // namespace chargen::ui

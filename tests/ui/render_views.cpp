@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     chargen::ui::MainWindow window(form.model());
     platform.setMainWindow(&window);
     window.show();
+    // Whole, however small the screen the platform makes up: the window is drawn, not the screen.
+    window.resize(window.sizeHint());
 
     // Nothing below should bring up a box; if one comes, it is dismissed rather than waited on.
     QTimer dismiss;
@@ -137,7 +139,21 @@ int main(int argc, char** argv) {
     steps.tick("ToughAP");
     steps.click("cmdcompilemod");
     steps.click("cmdAccept");
+    // Enough modifiers that the sheet runs down to the total line.
+    for (const char* modifier : {"Adamantium Skeleton", "Defense, Energy", "Defense, Magical",
+                                 "Defense, Mental", "Photographic Memory", "Radar Sense"}) {
+        steps.click("cmdAddMod");
+        steps.pick("Modifier", modifier);
+        steps.pick("cmbModLevel", "2");
+        steps.click("cmdcompilemod");
+        steps.click("cmdAccept");
+    }
     ok = save(window, dir, "view-modifiers") && ok;
+    // Two panels picked one after the other: the one picked last lies on top.
+    steps.click("cmdAddMod");
+    steps.pick("Modifier", "Bone Weapons");
+    steps.pick("Modifier", "Claws");
+    ok = save(window, dir, "view-modifiers-editor") && ok;
 
     steps.menu("page1");
     ok = save(window, dir, "view-page1") && ok;
