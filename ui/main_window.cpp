@@ -4,8 +4,13 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "ui/form_view.h"
+#include "ui/mnemonics.h"
 
 namespace chargen::ui {
 
@@ -13,31 +18,80 @@ namespace {
 
 const char* const kCommandProperty = "chargenCommand";
 
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QString::fromStdString(model.window().caption));
+    setWindowTitle(qt(model.window().caption));
     view_ = new FormView(model, this);
-    setCentralWidget(view_);
+    // The controls keep their places at any window size: on a screen too small for the window, the client
+    // area scrolls rather than cutting its lower and right parts off.
+    view_->setMinimumSize(view_->sizeHint());
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    // Tab walks the controls; the area around them is no stop of its own.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(view_);
+    setCentralWidget(scroller);
 
+    QSet<QChar> menuKeys;
     for (const auto& menuSpec : model.menus()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromStdString(menuSpec.caption));
-        menu->setObjectName(QString::fromStdString(menuSpec.name));
+        QMenu* menu = menuBar()->addMenu(withMnemonic(qt(menuSpec.caption), menuKeys));
+        menu->setObjectName(qt(menuSpec.name));
+        QSet<QChar> commandKeys;
         for (const auto& command : menuSpec.commands) {
-            QAction* action = menu->addAction(QString::fromStdString(command.caption));
-            action->setProperty(kCommandProperty, QString::fromStdString(command.name));
+            QAction* action = menu->addAction(withMnemonic(qt(command.caption), commandKeys));
+            action->setProperty(kCommandProperty, qt(command.name));
             if (!command.shortcut.empty()) {
-                action->setShortcut(QKeySequence(QString::fromStdString(command.shortcut)));
+                action->setShortcut(QKeySequence(qt(command.shortcut)));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             // Also on the window itself, so the shortcut works whichever view is up and whatever has the
             // focus.
             addAction(action);
-            connect(action, &QAction::triggered, this,
-                    [&model, name = command.name] { model.userChoose(name); });
+            connect(action, &QAction::triggered, this, [this, &model, name = command.name] {
+                view_->runUserCommand([&model, &name] { model.userChoose(name); });
+            });
         }
     }
     resize(sizeHint());
+}
+
+QSize MainWindow::sizeHint() const {
+    const QSize client = view_->sizeHint();
+    return {client.width(), client.height() + menuBar()->sizeHint().height()};
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !fittedToScreen_) {
+        fittedToScreen_ = true;
+        fitToScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+// No larger than the screen's free area, frame included, and wholly on it; the client area scrolls for
+// the rest.
+void MainWindow::fitToScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize fitting = sizeHint().boundedTo(available.size() - frame);
+    if (fitting != size()) {
+        resize(fitting);
+    }
+    const QRect placed = frameGeometry();
+    if (!available.contains(placed)) {
+        move(std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1),
+             std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
+    }
 }
 
 QAction* MainWindow::commandAction(std::string_view command) const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QScrollArea>
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
@@ -55,7 +56,13 @@ void QtPlatform::printMainWindow() {
     if (main_ == nullptr) {
         return;
     }
-    const QPixmap image = main_->centralWidget()->grab();
+    // The whole client area, also where the window is too small to show all of it and it scrolls.
+    QWidget* client = main_->centralWidget();
+    if (const auto* scroller = qobject_cast<QScrollArea*>(client);
+        scroller != nullptr && scroller->widget()) {
+        client = scroller->widget();
+    }
+    const QPixmap image = client->grab();
     switch (print_(image)) {
         case PrintResult::Printed:
             break;

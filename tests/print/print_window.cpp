@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ui/form_view.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
-    const QSize client = program.window().centralWidget()->size();
+    const QSize client = program.window().view().size();
     std::printf("client %dx%d\n", client.width(), client.height());
 
     QTimer boxes;

@@ -5,8 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,12 +90,24 @@ class KeyboardTest : public ::testing::Test {
 
     void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
+    // An action in slot 1, so its card has something to show and takes the focus.
+    void buyAnAction() {
+        model().userChoose("Actions");
+        model().userClick(model().id("cmdAdd"));
+        model().userPick(model().id({"action", 0}), "Acrobatics");
+        model().userPick(model().id("cmbLevel"), "5");
+        model().userClick(model().id("Compile"));
+        model().userClick(model().id("cmdOK"));
+        QApplication::processEvents();
+    }
+
     FakePlatform platform;
     Form1 form;
     MainWindow window;
 };
 
 TEST_F(KeyboardTest, TabVisitsTheShownControlsOfEachViewInTableOrder) {
+    buyAnAction();
     for (const View& view : kViews) {
         SCOPED_TRACE(nameOf(view));
         open(view);
@@ -149,6 +164,76 @@ INSTANTIATE_TEST_SUITE_P(Views, KeyboardViewTest, ::testing::ValuesIn(kViews),
                              std::erase_if(name, [](char ch) { return ch == ',' || ch == ' '; });
                              return name;
                          });
+
+TEST_F(KeyboardTest, AnEmptyCardIsNoTabStopAndAFilledOneIs) {
+    buyAnAction();
+    for (const char* command : {"Actions", "page2"}) {
+        SCOPED_TRACE(command);
+        open({command});
+        const std::vector<ControlId> stops = tabStops();
+        for (int slot = 1; slot <= 9; ++slot) {
+            const bool stopsThere =
+                std::find(stops.begin(), stops.end(), model().id({"actionbox", slot})) != stops.end();
+            EXPECT_EQ(stopsThere, slot == 1) << "actionbox(" << slot << ")";
+        }
+    }
+}
+
+TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        int clicks = 0;
+        model().onClick("cmdAdd", [&clicks] { ++clicks; });
+        open({"Actions"});
+        QWidget* add = window.view().face(model().id("cmdAdd"));
+        add->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(add, static_cast<Qt::Key>(key));
+        EXPECT_EQ(clicks, 1) << key;
+    }
+}
+
+// A command that hides the focused button hands the focus to what it brought up, not to the first field
+// of the window.
+TEST_F(KeyboardTest, TheFocusGoesToWhatTheCommandShowedWhenItsButtonIsHidden) {
+    open({"info"});
+    QWidget* add = window.view().face(model().id("cmdaddChal"));
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Space);
+    ASSERT_FALSE(add->isVisible()) << "Add Challenges no longer hides itself; this test needs another button";
+    EXPECT_EQ(focused(), model().id("cmbChallenge1"));
+}
+
+TEST_F(KeyboardTest, TheMenusAndTheirCommandsHaveMnemonicsAndReadAsWritten) {
+    std::set<QChar> menuKeys;
+    for (const MenuSpec& spec : model().menus()) {
+        SCOPED_TRACE(spec.caption);
+        QMenu* menu = window.commandMenu(spec.commands.front().name);
+        ASSERT_NE(menu, nullptr);
+        const QString title = menu->title();
+        const QKeySequence key = QKeySequence::mnemonic(title);
+        EXPECT_FALSE(key.isEmpty()) << title.toStdString();
+        EXPECT_TRUE(menuKeys.insert(title[title.indexOf('&') + 1].toLower()).second) << "taken twice";
+        EXPECT_EQ(QString(title).remove('&').toStdString(), spec.caption);
+        std::set<QChar> commandKeys;
+        for (const MenuCommandSpec& command : spec.commands) {
+            const QString text = window.commandAction(command.name)->text();
+            EXPECT_FALSE(QKeySequence::mnemonic(text).isEmpty()) << text.toStdString();
+            EXPECT_TRUE(commandKeys.insert(text[text.indexOf('&') + 1].toLower()).second)
+                << text.toStdString();
+            EXPECT_EQ(QString(text).remove('&').toStdString(), command.caption);
+        }
+    }
+}
+
+TEST_F(KeyboardTest, AltAndAMenusLetterOpensIt) {
+    QTest::keyClick(&window, Qt::Key_V, Qt::AltModifier);
+    QMenu* view = window.commandMenu("info");
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+    // The letter of "Actions" in the open menu chooses it.
+    const QString actions = window.commandAction("Actions")->text();
+    const QChar letter = actions[actions.indexOf('&') + 1];
+    QTest::keyClick(view, static_cast<Qt::Key>(letter.toUpper().unicode()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return model().isShown(model().id("cmdAdd")); }, 2000));
+}
 
 TEST_F(KeyboardTest, TheMenuShortcutsWorkFromEveryView) {
     std::map<std::string, int> chosen;

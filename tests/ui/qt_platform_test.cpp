@@ -50,7 +50,7 @@ TEST_F(QtPlatformTest, WithNoPrinterAMessageSaysSoAndTheProgramGoesOn) {
     testing::MessageBoxCatcher boxes;
     form.model().userChoose("Print");
 
-    EXPECT_EQ(printed, window.centralWidget()->size());
+    EXPECT_EQ(printed, window.view().size());
     EXPECT_EQ(boxes.texts,
               std::vector<std::string>{"No printer is set up, so the window could not be printed."});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Character Creation Program"});
