@@ -10,8 +10,9 @@
 namespace chargen::ui {
 
 DialogWindow::DialogWindow(std::unique_ptr<FormModel> model)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    // Customized with no hint at all: a border and nothing else, no title bar and so no buttons on it,
+    // also under window managers that would otherwise give a tool window its own set.
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(std::move(model)) {
     setWindowTitle(QString::fromStdString(model_->window().caption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,6 +44,12 @@ void DialogWindow::showEvent(QShowEvent* event) {
         }
     }
     QWidget::showEvent(event);
+    // The box takes the keys from the moment it shows: window managers do not activate a window of its
+    // kind by themselves, and a key meant to close it would otherwise reach the main window behind it.
+    if (!event->spontaneous()) {
+        raise();
+        activateWindow();
+    }
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -83,7 +84,10 @@ void MainWindow::fitToScreen() {
     }
     const QRect available = shownOn->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize fitting = sizeHint().boundedTo(available.size() - frame);
+    // Measured, not estimated: the menu bar takes the desktop's font, whose height only shows now.
+    layout()->activate();
+    const QSize aroundClient = size() - centralWidget()->size();
+    const QSize fitting = (view_->minimumSize() + aroundClient).boundedTo(available.size() - frame);
     if (fitting != size()) {
         resize(fitting);
     }

@@ -43,6 +43,17 @@ TEST_F(MainWindowTest, OpensWithTheWholeTotalLineInItsClientArea) {
     }
 }
 
+TEST_F(MainWindowTest, OpensWithoutScrollBarsWhereTheScreenHasRoomForIt) {
+    const auto* client = qobject_cast<QScrollArea*>(window.centralWidget());
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(window.screen()->availableGeometry().size().expandedTo(window.frameGeometry().size()) ==
+                window.screen()->availableGeometry().size())
+        << "the test screen is too small for the window";
+    EXPECT_FALSE(client->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(client->verticalScrollBar()->isVisible());
+    EXPECT_EQ(client->viewport()->size(), window.view().size());
+}
+
 TEST_F(MainWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
     const QRect before = placed("lbltotal")->geometry();
     window.resize(400, 300);

@@ -91,8 +91,9 @@ TEST_F(QtPlatformTest, TheAboutBoxIsAFixedCentredDialogWithoutTitleBarButtons) {
 
     const Qt::WindowFlags flags = about->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    // No title hint either: a window manager would put its own buttons on a title bar.
     for (const auto button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                              Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+                              Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint, Qt::WindowTitleHint}) {
         EXPECT_FALSE(flags.testFlag(button));
     }
     EXPECT_EQ(about->minimumSize(), QSize(526, 287));
