@@ -93,6 +93,7 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
         c.alignment = row.alignment;
         c.autoSize = row.autoSize;
         c.list = row.list;
+        c.placeholder = row.placeholder;
         c.visible = row.visible;
         if (hasText(row.kind)) {
             c.text = row.initial;

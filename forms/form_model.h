@@ -81,6 +81,8 @@ struct ControlSpec {
     FontSpec font = {};
     Alignment alignment = Alignment::Left;
     bool autoSize = false;  // the label is sized to its text
+    // A word shown greyed in an empty text or combo box to say what goes there; it is never the Text.
+    std::string placeholder = {};
 };
 
 struct MenuCommandSpec {
@@ -118,6 +120,7 @@ struct Control {
     Alignment alignment = Alignment::Left;
     bool autoSize = false;
     std::vector<std::string> list;
+    std::string placeholder;  // greyed in the box while it is empty; never the Text
 
     bool visible = true;
     std::string caption;
