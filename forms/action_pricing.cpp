@@ -1,5 +1,5 @@
-// "Compile Cost of Action" prices the action being edited; "Accept Action" stores it in its slot and
-// writes its card.
+// "Compile Cost of Action" prices the action being edited; "Accept Action" prices it again from the
+// controls as they are, stores it in its slot and writes its card.
 
 #include "core/action_rules.h"
 #include "core/number_text.h"
@@ -47,10 +47,9 @@ void Form1::appendActionCardExtras(std::string& card, std::string_view name, std
                           page);
 }
 
-void Form1::CompileClick() {
-    const std::string action = model_.text({"action", 0});
-    const auto priced = priceAction({
-        .action = action,
+ActionPricing Form1::priceEditedAction() {
+    auto priced = priceAction({
+        .action = model_.text({"action", 0}),
         .level = model_.text("cmbLevel"),
         .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
         .animalSenses = animalSensesCount(),
@@ -63,21 +62,32 @@ void Form1::CompileClick() {
     for (const auto& message : priced.messages) {
         platform_.messageBox(message);
     }
-    using Outcome = ActionPricing::Outcome;
+    return priced;
+}
+
+void Form1::keepActionPricing(const ActionPricing& priced) {
     state_.actionRange = priced.range;
-    const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
-                           priced.outcome != Outcome::BadRange;
-    if (workedOut && action == kStealSuperpower) {
-        model_.hide("ad1");
-        model_.hide("dad1");
-    }
     if (priced.numberWorkedOut) {
         state_.actionNumbers(state_.currentActionSlot) = priced.number;
+    }
+    if (priced.outcome == ActionPricing::Outcome::Priced) {
+        state_.actionCost = priced.cost;
+    }
+}
+
+void Form1::CompileClick() {
+    const auto priced = priceEditedAction();
+    keepActionPricing(priced);
+    using Outcome = ActionPricing::Outcome;
+    const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
+                           priced.outcome != Outcome::BadRange;
+    if (workedOut && model_.text({"action", 0}) == kStealSuperpower) {
+        model_.hide("ad1");
+        model_.hide("dad1");
     }
     if (priced.outcome != Outcome::Priced) {
         return;
     }
-    state_.actionCost = priced.cost;
     model_.show("cmdOK");
     model_.setCaption("lblCost", formatStones(state_.actionCost));
 }
@@ -98,6 +108,13 @@ void Form1::cmdOKClick() {
         platform_.messageBox("The level must be a whole number: please pick one from the list");
         return;
     }
+    // The price shown came from the controls as they were at the last Compile; a level typed over or an
+    // option changed since would be stored at the old price. So the action is priced again as it stands.
+    const auto priced = priceEditedAction();
+    if (priced.outcome != ActionPricing::Outcome::Priced) {
+        return;
+    }
+    keepActionPricing(priced);
 
     std::string card = formatCardHeader(name, steal ? "" : levelText);
     state_.actionNames(slot) = name;

@@ -105,6 +105,10 @@ void Form1::cmdEditChalClick() {
     state_.editChoice = platform_.inputBox(
         "Which Challenge would you like to edit?\r\n"
         "Please use the number to select not the name");
+    // Cancel gives the empty answer: the user chose not to edit, which needs no scolding.
+    if (state_.editChoice.empty()) {
+        return;
+    }
     const auto k = readWholeNumber(state_.editChoice);
     if (!k || *k < 1 || *k > kChallengeSlots) {
         platform_.messageBox("Please type the number of the challenge to edit, from 1 to 5");

@@ -77,6 +77,10 @@ class Form1 {
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
+    // The action being edited priced from the controls as they stand, its messages shown; nothing kept.
+    ActionPricing priceEditedAction();
+    // What a pricing leaves in the record: the range, the slot's number, and the cost when priced.
+    void keepActionPricing(const ActionPricing& priced);
     void CompileClick();
     void cmdOKClick();
     int animalSensesCount() const;

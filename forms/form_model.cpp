@@ -71,6 +71,7 @@ std::optional<ParsedRef> parseRef(std::string_view text) {
 FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus)
     : window_(std::move(window)), menus_(std::move(menus)) {
     controls_.reserve(controls.size());
+    startInputs_.reserve(controls.size());
     for (const auto& row : controls) {
         if (find(row.name, row.index)) {
             throw std::invalid_argument("control " + Ref(row.name, row.index).text() + " is defined twice");
@@ -92,6 +93,7 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
         c.alignment = row.alignment;
         c.autoSize = row.autoSize;
         c.list = row.list;
+        c.placeholder = row.placeholder;
         c.visible = row.visible;
         if (hasText(row.kind)) {
             c.text = row.initial;
@@ -99,6 +101,7 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
             c.caption = row.initial;
         }
         const auto id = static_cast<ControlId>(controls_.size());
+        startInputs_.push_back({.text = c.text, .value = c.value, .visible = c.visible});
         controls_.push_back(std::move(c));
         byName_[row.name].push_back(id);
     }
@@ -177,6 +180,28 @@ void FormModel::setText(Ref ref, std::string text) {
     if (c.text != text) {
         c.text = std::move(text);
         notify(at, Property::Text);
+    }
+}
+
+void FormModel::restoreStartInputs() {
+    for (ControlId at = 0; at < controlCount(); ++at) {
+        const auto& start = startInputs_.at(static_cast<std::size_t>(at));
+        auto& c = mutableControl(at);
+        if (hasText(c.kind) && c.text != start.text) {
+            c.text = start.text;
+            notify(at, Property::Text);
+        }
+        if (!hasValue(c.kind)) {
+            continue;
+        }
+        if (c.value != start.value) {
+            c.value = start.value;
+            notify(at, Property::Value);
+        }
+        if (c.visible != start.visible) {
+            c.visible = start.visible;
+            notify(at, Property::Visible);
+        }
     }
 }
 

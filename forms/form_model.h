@@ -81,6 +81,8 @@ struct ControlSpec {
     FontSpec font = {};
     Alignment alignment = Alignment::Left;
     bool autoSize = false;  // the label is sized to its text
+    // A word shown greyed in an empty text or combo box to say what goes there; it is never the Text.
+    std::string placeholder = {};
 };
 
 struct MenuCommandSpec {
@@ -118,6 +120,7 @@ struct Control {
     Alignment alignment = Alignment::Left;
     bool autoSize = false;
     std::vector<std::string> list;
+    std::string placeholder;  // greyed in the box while it is empty; never the Text
 
     bool visible = true;
     std::string caption;
@@ -168,6 +171,10 @@ class FormModel {
     void setCaption(Ref ref, std::string caption);
     void appendCaption(Ref ref, std::string_view more);
     void setText(Ref ref, std::string text);
+    // Every text and combo box back to the Text its table row starts it with, and every check box and
+    // option button to its start Value and Visible (so "Balance" and "Backfire" wait for a Luck choice
+    // again). Captions, and the Visible of other kinds, stay as they are.
+    void restoreStartInputs();
 
     // What the user does. Typing writes the text and raises nothing; a pick writes the item and raises
     // Click; a tick or untick writes the check box's new value and raises Click; selecting an option
@@ -200,6 +207,13 @@ class FormModel {
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
     std::vector<Control> controls_;
+    // What restoreStartInputs puts back, by control id.
+    struct StartInput {
+        std::string text;
+        int value = 0;
+        bool visible = true;
+    };
+    std::vector<StartInput> startInputs_;
     // Lets a string_view find a name without building a std::string first: handlers look names up a lot.
     struct NameHash {
         using is_transparent = void;

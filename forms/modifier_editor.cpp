@@ -68,7 +68,7 @@ void Form1::ModifierClick() {
     showModifierPanel();
 }
 
-// Either Luck choice shows "Balance" and "Backfire" for good: nothing hides them again.
+// Either Luck choice shows "Balance" and "Backfire" for good: only New Character hides them again.
 void Form1::optLuckClick() {
     model_.show("Luckbalance");
     model_.show("LuckBackfire");

@@ -9,21 +9,14 @@ void Form1::NewClick() {
     model_.show("lbltotototot");
     model_.show("lbltotal");
 
-    for (const auto* box : {"txtname", "txtrealname", "txtWeight", "txtTeam"}) {
-        model_.setText(box, "");
-    }
-    model_.setText("cmbfeet", "Feet");
-    model_.setText("cmbInches", "Inches");
-    model_.setText("cmbeye", "Eye Color");
-    model_.setText("cmbhair", "Hair Color");
-    model_.setText("cmbspecies", "Species");
+    // A new hero starts from nothing the last one chose: every box and list shows its start text (the
+    // identity prompts, "1" in the level lists, the editors' prompts, the name boxes empty) and every
+    // option is unticked, as when the window opened, so no earlier tick prices the next character.
+    model_.restoreStartInputs();
 
     for (const auto* label :
          {"lblintcost", "lblstrengthcost", "lblagilitycost", "lblspeedcost", "lbldurcost", "lblCost"}) {
         model_.setCaption(label, "");
-    }
-    for (const auto* level : {"cmBint1", "cmbstrength1", "cmbspeed1", "cmbagil1", "cmbdur1"}) {
-        model_.setText(level, "1");
     }
     // The level lists go back to "1" unpriced, as at start, so the abilities cost nothing again until
     // they are priced: a total worked out later never counts abilities the window no longer shows.

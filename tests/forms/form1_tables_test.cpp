@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace chargen {
@@ -137,6 +138,25 @@ TEST_F(Form1Tables, SampleRowsOfEveryTable) {
         EXPECT_EQ(hasText(c.kind) ? c.text : c.caption, r.initial);
         EXPECT_EQ(c.visible, r.visible);
     }
+}
+
+TEST_F(Form1Tables, PlaceholdersSayWhatGoesIntoTheValueBoxesAndAreNeverTheirText) {
+    std::map<std::string, std::string> placeholders;
+    for (ControlId id = 0; id < form.controlCount(); ++id) {
+        const auto& c = form.control(id);
+        if (c.placeholder.empty()) {
+            continue;
+        }
+        placeholders[form.refText(id)] = c.placeholder;
+        // Only a box with a Text shows one, and a word equal to the start Text could never be told from it.
+        EXPECT_TRUE(hasText(c.kind)) << form.refText(id);
+        EXPECT_NE(c.placeholder, c.text) << form.refText(id);
+    }
+    const std::map<std::string, std::string> expected = {
+        {"cmb15", "Stones"}, {"cmb13", "Stones"}, {"cmb35", "Stones"}, {"cmb24", "Stones"},
+        {"cmb45", "Stones"}, {"range1", "Range"}, {"range2", "Range"}, {"cmbModLevel", "Level"},
+    };
+    EXPECT_EQ(placeholders, expected);
 }
 
 TEST_F(Form1Tables, MenuBarAndShortcuts) {

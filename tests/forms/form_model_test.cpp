@@ -72,6 +72,35 @@ TEST(FormModel, SelectingAnOptionClearsOnlyItsOwnFrame) {
     EXPECT_EQ(form.value("chk"), 1);   // not an option button
 }
 
+TEST(FormModel, RestoringStartInputsPutsBackTextsAndChoicesAndNothingElse) {
+    auto form = makeForm();
+    form.setText("cmb", "a");
+    form.userSelect(form.id("optA"));
+    form.userCheck(form.id("chk"), 1);
+    form.hide("optB");
+    form.hide("cmb");
+    form.show("box");
+    form.setCaption({"card", 2}, "changed");
+    Recorder recorder;
+    form.setObserver(&recorder);
+    form.restoreStartInputs();
+
+    EXPECT_EQ(form.text("cmb"), "Pick");
+    EXPECT_EQ(form.value("optA"), 0);
+    EXPECT_EQ(form.value("chk"), 0);
+    EXPECT_TRUE(form.visible("optB"));
+    // Captions and the Visible of what is no choice are the handlers' to write.
+    EXPECT_FALSE(form.visible("cmb"));
+    EXPECT_TRUE(form.visible("box"));
+    EXPECT_EQ(form.caption({"card", 2}), "changed");
+    // The binding mirrors only what it is told of, so every restored property is reported, once.
+    const std::vector<std::pair<ControlId, Property>> expected = {{form.id("optA"), Property::Value},
+                                                                  {form.id("optB"), Property::Visible},
+                                                                  {form.id("chk"), Property::Value},
+                                                                  {form.id("cmb"), Property::Text}};
+    EXPECT_EQ(recorder.changes, expected);
+}
+
 TEST(FormModel, AHiddenFrameHidesItsControlsButLeavesTheirOwnVisible) {
     auto form = makeForm();
     EXPECT_TRUE(form.visible("optA"));
