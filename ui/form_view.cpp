@@ -257,6 +257,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             return createLabel(id, parent);
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(parent);
+            edit->setPlaceholderText(qt(c.placeholder));
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
@@ -269,6 +270,8 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
                 combo->addItem(qt(item));
             }
             combo->setCurrentIndex(-1);
+            // A word in the empty box that says what it takes; it is no Text of the control.
+            combo->lineEdit()->setPlaceholderText(qt(c.placeholder));
             return {combo, combo};
         }
         case ControlKind::CheckBox: {

@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     steps.pick("cmbhair", "Black");
     steps.pick("cmbspecies", "Mutant");
     steps.type("txtTeam", "The Quarry");
+    steps.click("cmdaddChal");
+    steps.pick("cmbChallenge1", "Minor Disability");
     ok = save(window, dir, "view-info") && ok;
 
     steps.menu("abilities");
