@@ -16,4 +16,20 @@ QFont fontFor(const FontSpec& named) {
     return font;
 }
 
+FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    if (fits(font)) {
+        return {font, true};
+    }
+    constexpr int kStep = 4;
+    const int from = font.stretch() > 0 ? font.stretch() : QFont::Unstretched;
+    QFont narrower = font;
+    for (int stretch = from - kStep; stretch >= kNarrowestStretch; stretch -= kStep) {
+        narrower.setStretch(stretch);
+        if (fits(narrower)) {
+            return {narrower, true};
+        }
+    }
+    return {narrower, false};
+}
+
 }  // namespace chargen::ui

@@ -307,6 +307,7 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
         area->setWidget(label);
         // Transparent, so a card that fits looks like any other label.
         label->setAutoFillBackground(false);
+        label->setFitsToBox(false);
         area->viewport()->setAutoFillBackground(false);
         return {area, label};
     }
@@ -394,7 +395,7 @@ void FormView::showCaption(ControlId id) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(caption);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(caption);
+        setButtonCaption(*button, caption);
     }
 }
 
