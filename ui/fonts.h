@@ -13,8 +13,10 @@ namespace chargen::ui {
 // Liberation Sans for "MS Sans Serif" and "Arial". Call once, before the first window is built.
 void installFontSubstitutions();
 
-// The font of a table row: its own when it names one, the window's default otherwise.
+// The font of a table row: its own when it names one, the window's default otherwise. Every property is
+// set, so neither the desktop's font nor a font set for a class of widgets leaks into a control.
 QFont fontFor(const FontSpec& named);
+QFont fontFor(const Control& control, const WindowSpec& window);
 
 // The old toolkit's "MS Sans Serif" is narrower than the Arial metrics the free fonts copy, so a caption
 // laid out for it can be a few letters too wide. Such a caption is drawn in a narrower rendering of the
