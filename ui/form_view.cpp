@@ -17,7 +17,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
-#include "ui/combo_line_edit.h"
+#include "ui/combo_box.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/twips.h"
@@ -241,8 +241,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(parent);
-            combo->setLineEdit(new ComboLineEdit(combo));
+            auto* combo = new ComboBox(parent);
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
@@ -404,11 +403,9 @@ void FormView::showText(ControlId id) {
     }
     const QString text = qt(c.text);
     // Only a real difference is written back, so typing keeps its cursor and selection.
-    if (auto* combo = qobject_cast<QComboBox*>(face(id))) {
+    if (auto* combo = qobject_cast<ComboBox*>(face(id))) {
         if (combo->currentText() != text) {
-            const QSignalBlocker blockCombo(combo);
-            const QSignalBlocker blockEdit(combo->lineEdit());
-            combo->setEditText(text);
+            combo->showText(text);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(face(id))) {
         if (edit->text() != text) {
