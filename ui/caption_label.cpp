@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+#include "ui/fonts.h"
 
 namespace chargen::ui {
 
@@ -96,6 +99,7 @@ void CaptionLabel::setText(const QString& text) {
     text_ = text;
     updateGeometry();
     update();
+    refreshToolTip();
     // A screen reader that shows the label hears of the new text, as it would of a QLabel's.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(
@@ -111,6 +115,7 @@ void CaptionLabel::setAlignment(Qt::Alignment alignment) {
 
 void CaptionLabel::setWordWrap(bool wrap) {
     wrap_ = wrap;
+    layout_.valid = false;
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
@@ -118,21 +123,117 @@ void CaptionLabel::setWordWrap(bool wrap) {
     update();
 }
 
-QStringList CaptionLabel::linesAt(int width) const {
+void CaptionLabel::setFitsToBox(bool fits) {
+    fitsToBox_ = fits;
+    layout_.valid = false;
+    update();
+    refreshToolTip();
+}
+
+QStringList CaptionLabel::linesAt(int width, const QFont& font) const {
     if (!wrap_) {
         return paragraphs(text_);
     }
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(font);
     return wrapCaption(text_, width, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
 }
 
 QStringList CaptionLabel::lines() const {
-    return linesAt(width());
+    return layout().lines;
+}
+
+int CaptionLabel::coveredFrom() const {
+    int from = width();
+    const QWidget* parent = parentWidget();
+    if (parent == nullptr) {
+        return from;
+    }
+    // Later siblings lie above this one. The views share places, so only a shown one counts.
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* other = qobject_cast<const CaptionLabel*>(siblings.at(i));
+        if (other != nullptr && !other->isHidden() && other->geometry().intersects(geometry()) &&
+            other->x() > x()) {
+            from = std::min(from, other->x() - x());
+        }
+    }
+    return from;
+}
+
+const CaptionLabel::Layout& CaptionLabel::layout() const {
+    const int covered = coveredFrom();
+    if (!layout_.valid || layout_.text != text_ || layout_.base != font() || layout_.size != size() ||
+        layout_.coveredFrom != covered) {
+        layout_ = fitted(covered);
+    }
+    return layout_;
+}
+
+namespace {
+
+bool hasLetterOrDigit(const QString& word) {
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A sign wrapped alone onto a line of its own reads as broken ("cost" over a lone "="); a word on a line
+// of its own is ordinary wrapping.
+bool leavesALoneSign(const QString& caption, int width, const std::function<qreal(const QString&)>& advance) {
+    for (const auto& paragraph : paragraphs(caption)) {
+        const QStringList lines = wrapCaption(paragraph, width, advance);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (!line.isEmpty() && !line.contains(u' ') && !hasLetterOrDigit(line)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
+    Layout out{text_, font(), size(), covered, true, font(), {}, width(), false};
+    if (!fitsToBox_ || !wrap_) {
+        out.lines = linesAt(width(), font());
+        return out;
+    }
+    const auto roomFor = [&](const QFontMetricsF& metrics) {
+        return covered < width() ? covered - static_cast<int>(std::ceil(metrics.horizontalAdvance(u' ')))
+                                 : width();
+    };
+    const auto fits = [&](const QFont& candidate, bool signsKept) {
+        const QFontMetricsF metrics(candidate);
+        const int room = roomFor(metrics);
+        const auto advance = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+        const QStringList lines = linesAt(room, candidate);
+        const bool wide = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return advance(withoutTrailingSpaces(line)) > room;
+        });
+        const bool tall = static_cast<int>(lines.size()) * QFontMetrics(candidate).lineSpacing() > height();
+        return !wide && !tall && !(signsKept && leavesALoneSign(text_, room, advance));
+    };
+    FittedFont chosen = narrowedToFit(font(), [&](const QFont& f) { return fits(f, true); });
+    if (!chosen.fits) {
+        chosen = narrowedToFit(font(), [&](const QFont& f) { return fits(f, false); });
+    }
+    out.font = chosen.font;
+    out.room = roomFor(QFontMetricsF(chosen.font));
+    out.lines = linesAt(out.room, chosen.font);
+    out.cut = !chosen.fits;
+    return out;
+}
+
+void CaptionLabel::refreshToolTip() {
+    const QString tip = isCut() ? text_ : QString();
+    if (toolTip() != tip) {
+        setToolTip(tip);
+    }
 }
 
 int CaptionLabel::heightForWidth(int width) const {
     const QFontMetrics metrics(font());
-    return static_cast<int>(linesAt(width).size()) * metrics.lineSpacing();
+    return static_cast<int>(linesAt(width, font()).size()) * metrics.lineSpacing();
 }
 
 QSize CaptionLabel::sizeHint() const {
@@ -152,18 +253,29 @@ QSize CaptionLabel::minimumSizeHint() const {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
+    // A label laid over this one may have been shown since the caption was last fitted; only the part
+    // it covers would be asked for then, so the whole label is drawn again.
+    const bool fittedBefore = layout_.valid;
+    const QStringList linesBefore = layout_.lines;
+    const QFont fontBefore = layout_.font;
+    const Layout& drawn = layout();
+    if (fittedBefore && (drawn.lines != linesBefore || drawn.font != fontBefore)) {
+        update();
+    }
+    refreshToolTip();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetrics metrics(font());
-    const QFontMetricsF exact(font());
+    painter.setFont(drawn.font);
+    const QFontMetrics metrics(drawn.font);
+    const QFontMetricsF exact(drawn.font);
     int top = 0;
-    for (const auto& line : lines()) {
+    for (const auto& line : drawn.lines) {
         if (top >= height()) {
             break;
         }
         qreal x = 0;
         if (alignment_ & Qt::AlignRight) {
-            x = width() - exact.horizontalAdvance(withoutTrailingSpaces(line));
+            x = drawn.room - exact.horizontalAdvance(withoutTrailingSpaces(line));
         }
         painter.drawText(QPointF(x, top + metrics.ascent()), line);
         top += metrics.lineSpacing();
@@ -173,8 +285,14 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
 void CaptionLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         updateGeometry();
+        refreshToolTip();
     }
     QWidget::changeEvent(event);
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event) {
+    refreshToolTip();
+    QWidget::resizeEvent(event);
 }
 
 }  // namespace chargen::ui

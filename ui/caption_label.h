@@ -3,7 +3,8 @@
 // A label as the control tables mean it: drawn from its top-left corner, wrapped at spaces, a CR LF a line
 // break. Runs of spaces take room and wrap like words, as the window's original toolkit drew them; the Info
 // view's field names are spaced out that way to stand beside their fields. text() gives back exactly the
-// caption that was set.
+// caption that was set. A caption that would not fit its box, or would leave its last word alone on a
+// line, is drawn in a narrower rendering of the font; one still cut shows whole in its tooltip.
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,16 @@ class CaptionLabel : public QWidget {
     // Only Qt::AlignLeft and Qt::AlignRight matter; lines always start at the top.
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
+    // A label whose box grows with its text (a card in its scroll area) keeps its own font.
+    void setFitsToBox(bool fits);
+
+    // The font the caption is drawn in: the label's own, or a narrower rendering of it.
+    QFont drawnFont() const { return layout().font; }
+    // The width the caption is drawn in: the label's own, less what a label lying over its right part
+    // covers, with a space's width kept clear before it.
+    int room() const { return layout().room; }
+    // Part of the caption falls outside the box even in the narrowest rendering.
+    bool isCut() const { return layout().cut; }
 
     // The lines as drawn at the current width.
     QStringList lines() const;
@@ -42,13 +53,33 @@ class CaptionLabel : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QStringList linesAt(int width) const;
+    struct Layout {
+        QString text;
+        QFont base;
+        QSize size;
+        int coveredFrom = 0;
+        bool valid = false;
+        // What is drawn:
+        QFont font;
+        QStringList lines;
+        int room = 0;
+        bool cut = false;
+    };
+
+    QStringList linesAt(int width, const QFont& font) const;
+    int coveredFrom() const;
+    const Layout& layout() const;
+    Layout fitted(int coveredFrom) const;
+    void refreshToolTip();
 
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool wrap_ = true;
+    bool fitsToBox_ = true;
+    mutable Layout layout_;
 };
 
 }  // namespace chargen::ui

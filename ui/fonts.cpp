@@ -12,8 +12,40 @@ void installFontSubstitutions() {
 QFont fontFor(const FontSpec& named) {
     QFont font(QString::fromStdString(named.family));
     font.setPointSizeF(named.points);
-    font.setBold(named.bold);
+    font.setWeight(named.bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setCapitalization(QFont::MixedCase);
+    font.setKerning(true);
+    font.setFixedPitch(false);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     return font;
+}
+
+QFont fontFor(const Control& control, const WindowSpec& window) {
+    return fontFor(control.font.family.empty() ? window.defaultFont : control.font);
+}
+
+FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    if (fits(font)) {
+        return {font, true};
+    }
+    constexpr int kStep = 4;
+    const int from = font.stretch() > 0 ? font.stretch() : QFont::Unstretched;
+    QFont narrower = font;
+    for (int stretch = from - kStep; stretch >= kNarrowestStretch; stretch -= kStep) {
+        narrower.setStretch(stretch);
+        if (fits(narrower)) {
+            return {narrower, true};
+        }
+    }
+    return {narrower, false};
 }
 
 }  // namespace chargen::ui

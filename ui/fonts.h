@@ -4,6 +4,7 @@
 // the boxes they were laid out in.
 
 #include <QFont>
+#include <functional>
 
 #include "forms/form_model.h"
 
@@ -12,7 +13,22 @@ namespace chargen::ui {
 // Liberation Sans for "MS Sans Serif" and "Arial". Call once, before the first window is built.
 void installFontSubstitutions();
 
-// The font of a table row: its own when it names one, the window's default otherwise.
+// The font of a table row: its own when it names one, the window's default otherwise. Every property is
+// set, so neither the desktop's font nor a font set for a class of widgets leaks into a control.
 QFont fontFor(const FontSpec& named);
+QFont fontFor(const Control& control, const WindowSpec& window);
+
+// The old toolkit's "MS Sans Serif" is narrower than the Arial metrics the free fonts copy, so a caption
+// laid out for it can be a few letters too wide. Such a caption is drawn in a narrower rendering of the
+// same font rather than cut; this is as far as that goes before the letters get hard to read.
+inline constexpr int kNarrowestStretch = 80;
+
+struct FittedFont {
+    QFont font;
+    bool fits = false;  // false: even the narrowest rendering did not fit, and that is the font given
+};
+
+// The font itself when fits() takes it, else the widest narrower rendering that fits() takes.
+FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace chargen::ui

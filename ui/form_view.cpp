@@ -18,7 +18,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
-#include "ui/combo_line_edit.h"
+#include "ui/combo_box.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/twips.h"
@@ -104,10 +104,8 @@ void FormView::build(ControlId id) {
     const Bound bound = create(id, parentWidget);
     bound.placed->setObjectName(qt(model_.refText(id)));
     bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
-    if (!c.font.family.empty()) {
-        bound.placed->setFont(fontFor(c.font));
-        bound.face->setFont(fontFor(c.font));
-    }
+    bound.placed->setFont(fontFor(c, model_.window()));
+    bound.face->setFont(fontFor(c, model_.window()));
     // Stacked as if made in table order: below the first control after it that already has a widget.
     for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
         const Bound& other = bound_[static_cast<std::size_t>(later)];
@@ -261,8 +259,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(parent);
-            combo->setLineEdit(new ComboLineEdit(combo));
+            auto* combo = new ComboBox(parent);
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
@@ -333,6 +330,7 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
         area->setWidget(label);
         // Transparent, so a card that fits looks like any other label.
         label->setAutoFillBackground(false);
+        label->setFitsToBox(false);
         area->viewport()->setAutoFillBackground(false);
         return {area, label};
     }
@@ -479,7 +477,7 @@ void FormView::showCaption(ControlId id) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(caption);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(caption);
+        setButtonCaption(*button, caption);
     }
 }
 
@@ -490,11 +488,9 @@ void FormView::showText(ControlId id) {
     }
     const QString text = qt(c.text);
     // Only a real difference is written back, so typing keeps its cursor and selection.
-    if (auto* combo = qobject_cast<QComboBox*>(face(id))) {
+    if (auto* combo = qobject_cast<ComboBox*>(face(id))) {
         if (combo->currentText() != text) {
-            const QSignalBlocker blockCombo(combo);
-            const QSignalBlocker blockEdit(combo->lineEdit());
-            combo->setEditText(text);
+            combo->showText(text);
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(face(id))) {
         if (edit->text() != text) {

@@ -1,31 +1,63 @@
 #include "ui/wrapping_button.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <optional>
+
+#include "ui/fonts.h"
 
 namespace chargen::ui {
 
 namespace {
 
+constexpr int kOneLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+constexpr int kWrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
 // A caption beside an indicator: on one line when it fits, else wrapped when the lines fit the height;
-// a caption that fits neither way keeps to one line and is cut at the right, which reads better than two
-// halved lines.
-int besideIndicatorFlags(const QFontMetrics& metrics, const QRect& room, const QString& caption) {
-    const int oneLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+// nothing when it fits neither way.
+std::optional<int> besideIndicatorFlags(const QFontMetrics& metrics, const QRect& room,
+                                        const QString& caption) {
     if (metrics.horizontalAdvance(caption) <= room.width()) {
-        return oneLine;
+        return kOneLine;
     }
-    const int wrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 0), wrapped, caption);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 0), kWrapped, caption);
     // Each line's box overhangs its glyphs by a pixel; two lines in a box two lines high lose nothing.
     constexpr int kOverhang = 2;
-    return needed.height() <= room.height() + kOverhang ? wrapped : oneLine;
+    if (needed.width() <= room.width() && needed.height() <= room.height() + kOverhang) {
+        return kWrapped;
+    }
+    return std::nullopt;
 }
 
-// The style draws the indicator and the focus frame with an empty caption; the caption is drawn here.
+// A caption that fits no way even narrowed keeps to one line and is cut at the right, which reads better
+// than two halved lines.
+CaptionFit fitBesideIndicator(const QFont& base, const QRect& room, const QString& caption) {
+    std::optional<int> flags;
+    const FittedFont fitted = narrowedToFit(base, [&](const QFont& font) {
+        flags = besideIndicatorFlags(QFontMetrics(font), room, caption);
+        return flags.has_value();
+    });
+    return {fitted.font, flags.value_or(kOneLine), room, !fitted.fits};
+}
+
+bool isRefitEvent(QEvent::Type type) {
+    switch (type) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Polish:
+        case QEvent::LayoutDirectionChange:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The style's option for the indicator alone: the caption is not the style's to draw.
 template <typename Button>
-void paintBesideIndicator(Button& button, QStyle::ControlElement element, QStyle::SubElement contents) {
-    QStylePainter painter(&button);
+QStyleOptionButton indicatorOption(const Button& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.state |= button.isChecked() ? QStyle::State_On : QStyle::State_Off;
@@ -33,33 +65,126 @@ void paintBesideIndicator(Button& button, QStyle::ControlElement element, QStyle
         option.state |= QStyle::State_Sunken;
     }
     option.iconSize = button.iconSize();
-    painter.drawControl(element, option);
-    const QRect room = button.style()->subElementRect(contents, &option, &button);
-    painter.setPen(option.palette.color(QPalette::WindowText));
-    painter.drawText(room, besideIndicatorFlags(button.fontMetrics(), room, button.text()), button.text());
+    return option;
 }
 
+struct IndicatorParts {
+    QStyle::SubElement indicator;
+    QStyle::SubElement focus;
+    QStyle::SubElement contents;
+};
+
+constexpr IndicatorParts kCheckBoxParts = {QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxFocusRect,
+                                           QStyle::SE_CheckBoxContents};
+constexpr IndicatorParts kRadioParts = {QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonFocusRect,
+                                        QStyle::SE_RadioButtonContents};
+
+// Fits the caption and limits the widget to its box, its focus frame and the caption as drawn; a click
+// anywhere else goes to the widget beneath.
+template <typename Button>
+CaptionFit refitBesideIndicator(Button& button, const IndicatorParts& parts) {
+    const QStyleOptionButton option = indicatorOption(button);
+    const QStyle* style = button.style();
+    const QRect room = style->subElementRect(parts.contents, &option, &button);
+    const CaptionFit fit = fitBesideIndicator(button.font(), room, button.text());
+    QRegion hits(style->subElementRect(parts.indicator, &option, &button).adjusted(-1, -1, 1, 1));
+    hits += style->subElementRect(parts.focus, &option, &button);
+    if (!button.text().isEmpty()) {
+        hits += QFontMetrics(fit.font).boundingRect(room, fit.flags, button.text()).intersected(room);
+    }
+    button.setMask(hits.intersected(button.rect()));
+    button.setToolTip(fit.cut ? button.text() : QString());
+    return fit;
+}
+
+// The style draws the indicator and the focus frame with an empty caption; the caption is drawn here.
+template <typename Button>
+void paintBesideIndicator(Button& button, QStyle::ControlElement element, const CaptionFit& fit) {
+    QStylePainter painter(&button);
+    const QStyleOptionButton option = indicatorOption(button);
+    painter.drawControl(element, option);
+    painter.setFont(fit.font);
+    painter.setPen(option.palette.color(QPalette::WindowText));
+    painter.drawText(fit.room, fit.flags, button.text());
+}
+
+constexpr int kPushFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 }  // namespace
+
+void setButtonCaption(QAbstractButton& button, const QString& caption) {
+    button.setText(caption);
+    if (auto* box = qobject_cast<WrappingCheckBox*>(&button)) {
+        box->refit();
+    } else if (auto* radio = qobject_cast<WrappingRadioButton*>(&button)) {
+        radio->refit();
+    } else if (auto* push = qobject_cast<WrappingButton*>(&button)) {
+        push->setToolTip(push->captionFit().cut ? caption : QString());
+    }
+}
+
+CaptionFit WrappingButton::captionFit() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const FittedFont fitted = narrowedToFit(font(), [&](const QFont& font) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, kPushFlags, text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
+    return {fitted.font, kPushFlags, room, !fitted.fits};
+}
+
+bool WrappingButton::event(QEvent* event) {
+    const bool taken = QPushButton::event(event);
+    if (isRefitEvent(event->type())) {
+        setToolTip(captionFit().cut ? text() : QString());
+    }
+    return taken;
+}
 
 void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
     // The style draws the bevel and the focus frame; the caption is drawn here, where it may wrap.
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const CaptionFit fit = captionFit();
+    painter.setFont(fit.font);
     painter.setPen(option.palette.color(QPalette::ButtonText));
-    painter.drawText(contents, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    painter.drawText(fit.room, fit.flags, text());
+}
+
+void WrappingCheckBox::refit() {
+    fit_ = refitBesideIndicator(*this, kCheckBoxParts);
+}
+
+bool WrappingCheckBox::event(QEvent* event) {
+    const bool taken = QCheckBox::event(event);
+    if (isRefitEvent(event->type())) {
+        refit();
+    }
+    return taken;
 }
 
 void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
-    paintBesideIndicator(*this, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
+    paintBesideIndicator(*this, QStyle::CE_CheckBox, fit_);
+}
+
+void WrappingRadioButton::refit() {
+    fit_ = refitBesideIndicator(*this, kRadioParts);
+}
+
+bool WrappingRadioButton::event(QEvent* event) {
+    const bool taken = QRadioButton::event(event);
+    if (isRefitEvent(event->type())) {
+        refit();
+    }
+    return taken;
 }
 
 void WrappingRadioButton::paintEvent(QPaintEvent* /*event*/) {
-    paintBesideIndicator(*this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
+    paintBesideIndicator(*this, QStyle::CE_RadioButton, fit_);
 }
 
 }  // namespace chargen::ui

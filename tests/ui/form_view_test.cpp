@@ -88,9 +88,11 @@ class FormViewInput : public ::testing::Test {
     QRadioButton* radio(const char* name) { return qobject_cast<QRadioButton*>(face(name)); }
     QComboBox* combo() { return qobject_cast<QComboBox*>(face("combo")); }
 
+    // On the middle of what is drawn: a button takes clicks only on its box and caption.
     void clickAtCentre(const char* name) {
         QWidget* widget = face(name);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        const QRect drawn = widget->mask().isEmpty() ? widget->rect() : widget->mask().boundingRect();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, drawn.center());
     }
 
     FormModel model;

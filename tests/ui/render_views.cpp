@@ -133,6 +133,12 @@ int main(int argc, char** argv) {
     steps.click("Compile");
     steps.click("cmdOK");
     ok = save(window, dir, "view-actions") && ok;
+    // The two panels most crowded with options, left unbought.
+    steps.click("cmdAdd");
+    steps.pick("action", "Mastery of Element", 0);
+    ok = save(window, dir, "view-actions-mastery") && ok;
+    steps.pick("action", "Telepathy", 0);
+    ok = save(window, dir, "view-actions-telepathy") && ok;
 
     steps.menu("mods");
     steps.click("cmdAddMod");

@@ -1,0 +1,110 @@
+// Check boxes and option buttons overlap their neighbours in the option frames; each takes a click only on
+// its own box and caption, and the rest of its rectangle lets the click through to what lies beneath.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "forms/form1.h"
+#include "tests/forms/fake_platform.h"
+#include "ui/form_view.h"
+#include "ui/main_window.h"
+
+namespace chargen::ui {
+namespace {
+
+// Where the style puts the box, and the middle of the caption as far as it reaches within its room.
+struct ButtonPoints {
+    QPoint box;
+    QPoint caption;
+};
+
+ButtonPoints pointsOf(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    const QRect box = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &button);
+    const QRect room = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
+    const int reach = std::min(room.width(), QFontMetrics(button.font()).horizontalAdvance(button.text()));
+    return {box.center(), QPoint(room.left() + reach / 2, room.center().y())};
+}
+
+bool inOptionFrame(const FormModel& model, ControlId id) {
+    const Control& c = model.control(id);
+    return (c.kind == ControlKind::CheckBox || c.kind == ControlKind::OptionButton) && c.container &&
+           model.control(*c.container).kind == ControlKind::Frame;
+}
+
+TEST(ButtonHits, EveryBoxAndCaptionInAFrameBelongsToItsOwnButton) {
+    FakePlatform platform;
+    Form1 form(platform);
+    FormModel& model = form.model();
+    FormView view(model);
+    int checked = 0;
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        if (!inOptionFrame(model, id)) {
+            continue;
+        }
+        const Control& frameControl = model.control(*model.control(id).container);
+        model.show({frameControl.name, frameControl.index});
+        // Some are shown only by a pick of their modifier.
+        model.show({model.control(id).name, model.control(id).index});
+        QWidget* frame = view.placed(*model.control(id).container);
+        auto* button = qobject_cast<QAbstractButton*>(view.face(id));
+        ASSERT_NE(button, nullptr) << model.refText(id);
+        QApplication::processEvents();
+        const ButtonPoints points = pointsOf(*button);
+        for (const auto& [what, point] :
+             {std::pair{"box", points.box}, std::pair{"caption", points.caption}}) {
+            const QWidget* hit = frame->childAt(button->mapTo(frame, point));
+            EXPECT_EQ(hit, button) << model.refText(id) << "'s " << what << " goes to "
+                                   << (hit != nullptr ? hit->objectName().toStdString() : "nothing");
+        }
+        ++checked;
+    }
+    ASSERT_GT(checked, 0);
+}
+
+struct NeighbourCase {
+    const char* action;
+    const char* ticked;     // the one whose box is clicked
+    const char* neighbour;  // the one on its left, whose rectangle lies over that box
+};
+
+TEST(ButtonHits, AClickOnABoxTicksThatBoxNotItsLeftNeighbour) {
+    FakePlatform platform;
+    Form1 form(platform);
+    FormModel& model = form.model();
+    MainWindow window(model);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    model.userChoose("Actions");
+    const NeighbourCase cases[] = {
+        {"Flight", "flightman1", "filghtmax1"},
+        {"Mastery of Element", "masterelementregen1", "masterelemttransform1"},
+        {"Mastery of Element", "masterelemtaccumulate1", "masterelemtcreate1"},
+        {"Telepathy", "telepathymindswap", "telepathycontrol"},
+    };
+    for (const auto& c : cases) {
+        model.userClick(model.id("cmdAdd"));
+        model.userPick(model.id({"action", 0}), c.action);
+        QApplication::processEvents();
+        auto* box = qobject_cast<QAbstractButton*>(window.view().face(model.id(c.ticked)));
+        ASSERT_TRUE(box->isVisible()) << c.ticked;
+        const QPoint inWindow = box->mapTo(&window, pointsOf(*box).box);
+        // Through the window, as the pointer does: the widget under the point takes the click.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+        EXPECT_EQ(model.value(c.ticked), 1) << c.ticked;
+        EXPECT_EQ(model.value(c.neighbour), 0) << c.neighbour;
+        model.userChoose("Actions");
+    }
+}
+
+}  // namespace
+}  // namespace chargen::ui

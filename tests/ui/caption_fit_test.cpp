@@ -1,0 +1,192 @@
+// Every caption the tables give is drawn whole within its control's box, at whatever scale the process
+// runs (CTest runs these at 1, 1.5 and 2), measured with the font each control draws it in. What cannot
+// fit shows whole in its tooltip.
+
+#include <gtest/gtest.h>
+
+#include <QScrollArea>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "forms/form1.h"
+#include "forms/splash_form.h"
+#include "tests/forms/fake_platform.h"
+#include "tests/ui/test_forms.h"
+#include "ui/caption_label.h"
+#include "ui/form_view.h"
+#include "ui/frame_box.h"
+#include "ui/wrapping_button.h"
+
+namespace chargen::ui {
+namespace {
+
+QString trimmedRight(QString line) {
+    while (line.endsWith(u' ')) {
+        line.chop(1);
+    }
+    return line;
+}
+
+// Empty when the label's lines fit, else what sticks out.
+std::string labelOverflow(const CaptionLabel& label) {
+    const QFont font = label.drawnFont();
+    const QFontMetricsF metrics(font);
+    std::ostringstream why;
+    if (label.room() > label.width()) {
+        why << "room " << label.room() << " wider than the box " << label.width() << "; ";
+    }
+    for (const QString& line : label.lines()) {
+        const qreal wide = metrics.horizontalAdvance(trimmedRight(line));
+        if (wide > label.room()) {
+            why << '"' << line.toStdString() << "\" is " << wide << " wide in " << label.room() << "; ";
+        }
+    }
+    const int tall = static_cast<int>(label.lines().size()) * QFontMetrics(font).lineSpacing();
+    if (tall > label.height()) {
+        why << label.lines().size() << " lines are " << tall << " high in " << label.height();
+    }
+    return why.str();
+}
+
+std::string buttonOverflow(const QAbstractButton& button, const CaptionFit& fit,
+                           QStyle::SubElement contents) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect room = button.style()->subElementRect(contents, &option, &button);
+    const QFontMetrics metrics(fit.font);
+    const QRect needed = metrics.boundingRect(room, fit.flags, button.text());
+    const int wide =
+        (fit.flags & Qt::TextSingleLine) != 0 ? metrics.horizontalAdvance(button.text()) : needed.width();
+    // A line's box overhangs its glyphs by a pixel at the top and the bottom.
+    constexpr int kOverhang = 2;
+    if (wide <= room.width() && needed.height() <= room.height() + kOverhang) {
+        return {};
+    }
+    std::ostringstream why;
+    why << wide << " x " << needed.height() << " in " << room.width() << " x " << room.height()
+        << " at stretch " << fit.font.stretch();
+    return why.str();
+}
+
+std::string frameOverflow(const FrameBox& frame) {
+    // The caption stands 6 pixels in, with 2 on either side of it.
+    const int needed = 6 + frame.fontMetrics().horizontalAdvance(frame.title()) + 4;
+    if (needed <= frame.width()) {
+        return {};
+    }
+    return std::to_string(needed) + " wide in " + std::to_string(frame.width());
+}
+
+std::string overflow(QWidget* face) {
+    if (const auto* label = qobject_cast<const CaptionLabel*>(face)) {
+        return labelOverflow(*label);
+    }
+    if (const auto* box = qobject_cast<const WrappingCheckBox*>(face)) {
+        return buttonOverflow(*box, box->captionFit(), QStyle::SE_CheckBoxContents);
+    }
+    if (const auto* radio = qobject_cast<const WrappingRadioButton*>(face)) {
+        return buttonOverflow(*radio, radio->captionFit(), QStyle::SE_RadioButtonContents);
+    }
+    if (const auto* button = qobject_cast<const WrappingButton*>(face)) {
+        return buttonOverflow(*button, button->captionFit(), QStyle::SE_PushButtonContents);
+    }
+    if (const auto* frame = qobject_cast<const FrameBox*>(face)) {
+        return frameOverflow(*frame);
+    }
+    return "not a captioned widget";
+}
+
+void expectEveryCaptionFits(const FormView& view) {
+    const FormModel& model = view.model();
+    // Every widget first: a label's room depends on the labels laid over it.
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        view.face(id)->ensurePolished();
+    }
+    int seen = 0;
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        const Control& c = model.control(id);
+        // The cards and the sheet scroll.
+        if (!hasCaption(c.kind) || c.caption.empty() || qobject_cast<QScrollArea*>(view.placed(id))) {
+            continue;
+        }
+        QWidget* face = view.face(id);
+        face->ensurePolished();
+        EXPECT_EQ(overflow(face), "") << model.refText(id) << " \"" << c.caption << '"';
+        EXPECT_TRUE(face->toolTip().isEmpty()) << model.refText(id);
+        ++seen;
+    }
+    ASSERT_GT(seen, 0);
+}
+
+TEST(CaptionFit, EveryCaptionOfTheMainWindowFitsItsBox) {
+    FakePlatform platform;
+    Form1 form(platform);
+    const FormView view(form.model());
+    expectEveryCaptionFits(view);
+}
+
+TEST(CaptionFit, EveryCaptionOfTheAboutBoxFitsItsBox) {
+    FakePlatform platform;
+    const auto splash = makeSplashForm(platform);
+    const FormView view(*splash);
+    expectEveryCaptionFits(view);
+}
+
+struct OneLineCase {
+    const char* name;
+    const char* coveredBy;  // a label lying over its right part, or nullptr
+};
+
+TEST(CaptionFit, TitlesOfAFigureStayOnOneLineClearOfTheFigure) {
+    FakePlatform platform;
+    Form1 form(platform);
+    FormModel& model = form.model();
+    const FormView view(model);
+    const OneLineCase cases[] = {
+        {"lblcharactercost", nullptr},
+        {"lbluseless", nullptr},
+        {"lbltotototot", "lbltotal"},
+    };
+    for (const auto& c : cases) {
+        const auto* label = qobject_cast<const CaptionLabel*>(view.face(model.id(c.name)));
+        ASSERT_NE(label, nullptr) << c.name;
+        // The "=" wrapped alone onto a second line is what this guards against.
+        const QStringList lines = label->lines();
+        const auto written = std::count_if(lines.begin(), lines.end(),
+                                           [](const QString& line) { return !line.trimmed().isEmpty(); });
+        EXPECT_EQ(written, 1) << c.name << ": " << label->lines().join(u'|').toStdString() << " in "
+                              << label->room() << " at stretch " << label->drawnFont().stretch();
+        if (c.coveredBy != nullptr) {
+            const QWidget* figure = view.face(model.id(c.coveredBy));
+            const QFontMetricsF metrics(label->drawnFont());
+            const qreal end = label->x() + metrics.horizontalAdvance(trimmedRight(label->lines().value(0)));
+            EXPECT_LE(end + metrics.horizontalAdvance(u' '), figure->x())
+                << c.name << " runs into " << c.coveredBy;
+        }
+    }
+}
+
+class CaptionTips : public ::testing::Test {
+  protected:
+    CaptionTips() : model(testing::testWindow(), testing::testControls()), view(model) {}
+
+    FormModel model;
+    FormView view;
+};
+
+TEST_F(CaptionTips, ACaptionStillCutShowsWholeInItsTooltipAndOnlyThen) {
+    const QString tooLong = QStringLiteral(
+        "A caption far too long for any of these boxes even drawn as narrow as the font will go, and more");
+    for (const char* name : {"check", "left1", "label"}) {
+        QWidget* face = view.face(model.id(name));
+        model.setCaption(name, tooLong.toStdString());
+        EXPECT_EQ(face->toolTip(), tooLong) << name;
+        model.setCaption(name, "Short");
+        EXPECT_TRUE(face->toolTip().isEmpty()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace chargen::ui

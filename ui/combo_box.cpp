@@ -1,0 +1,47 @@
+#include "ui/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ui/combo_line_edit.h"
+
+namespace chargen::ui {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setLineEdit(new ComboLineEdit(this));
+    // A pick writes the item into the line, which then shows its end; the start names it. Typing marks
+    // the line modified, and its cursor stays where the user put it.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!lineEdit()->isModified()) {
+            showStartOfText();
+        }
+    });
+}
+
+void ComboBox::showText(const QString& text) {
+    const QSignalBlocker blockCombo(this);
+    const QSignalBlocker blockEdit(lineEdit());
+    setEditText(text);
+    showStartOfText();
+}
+
+void ComboBox::showStartOfText() {
+    lineEdit()->setCursorPosition(0);
+    if (auto* line = qobject_cast<ComboLineEdit*>(lineEdit())) {
+        line->refreshToolTip();
+    }
+}
+
+void ComboBox::showPopup() {
+    QAbstractItemView* list = view();
+    int widest = list->sizeHintForColumn(0);
+    if (count() > maxVisibleItems()) {
+        widest += list->verticalScrollBar()->sizeHint().width();
+    }
+    list->setMinimumWidth(std::max(widest + 2 * list->frameWidth(), 0));
+    QComboBox::showPopup();
+}
+
+}  // namespace chargen::ui
