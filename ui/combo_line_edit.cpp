@@ -1,6 +1,7 @@
 #include "ui/combo_line_edit.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionFrame>
 
@@ -10,18 +11,53 @@ ComboLineEdit::ComboLineEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &ComboLineEdit::refreshToolTip);
 }
 
-bool ComboLineEdit::isCut() const {
+QRect ComboLineEdit::textRoom() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents =
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
     // A line edit keeps two pixels clear on either side of its text.
     constexpr int kInnerMargin = 2;
-    return fontMetrics().horizontalAdvance(text()) > contents.width() - 2 * kInnerMargin;
+    return contents.adjusted(kInnerMargin, 0, -kInnerMargin, 0);
+}
+
+bool ComboLineEdit::isCut() const {
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+FittedFont ComboLineEdit::hintFont() const {
+    const int room = textRoom().width();
+    return narrowedToFit(
+        font(), [this, room](const QFont& f) { return QFontMetrics(f).horizontalAdvance(hint_) <= room; });
+}
+
+void ComboLineEdit::setHint(const QString& hint) {
+    hint_ = hint;
+    refreshToolTip();
+    update();
+}
+
+void ComboLineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!text().isEmpty() || hint_.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    const QFont font = hintFont().font;
+    const QRect room = textRoom();
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetrics(font).elidedText(hint_, Qt::ElideRight, room.width()));
 }
 
 void ComboLineEdit::refreshToolTip() {
-    const QString tip = isCut() ? text() : QString();
+    QString tip;
+    if (!text().isEmpty()) {
+        tip = isCut() ? text() : QString();
+    } else if (!hint_.isEmpty() && !hintFont().fits) {
+        tip = hint_;
+    }
     setToolTip(tip);
     // The arrow beside the line belongs to the combo box.
     if (parentWidget() != nullptr) {

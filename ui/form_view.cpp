@@ -19,6 +19,7 @@
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/combo_box.h"
+#include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/twips.h"
@@ -268,7 +269,9 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             }
             combo->setCurrentIndex(-1);
             // A word in the empty box that says what it takes; it is no Text of the control.
-            combo->lineEdit()->setPlaceholderText(qt(c.placeholder));
+            if (auto* line = qobject_cast<ComboLineEdit*>(combo->lineEdit())) {
+                line->setHint(qt(c.placeholder));
+            }
             return {combo, combo};
         }
         case ControlKind::CheckBox: {

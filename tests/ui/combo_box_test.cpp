@@ -11,6 +11,7 @@
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
 #include "tests/ui/test_forms.h"
+#include "ui/combo_line_edit.h"
 #include "ui/form_view.h"
 
 namespace chargen::ui {
@@ -93,6 +94,45 @@ TEST_F(LongComboText, TypingKeepsTheCursorWhereTheUserTypes) {
     QTest::keyClicks(line, "abc");
     EXPECT_EQ(line->cursorPosition(), 3);
     EXPECT_EQ(model.text("combo"), "abc");
+}
+
+}  // namespace
+}  // namespace chargen::ui
+
+namespace chargen::ui {
+namespace {
+
+// The grey word of an empty value box: it is no text of the box, and where it is cut its tooltip gives it.
+TEST(ComboBoxHints, AHintIsNoTextAndACutOneIsWholeInTheTooltip) {
+    FakePlatform platform;
+    Form1 form(platform);
+    FormModel& model = form.model();
+    FormView view(model);
+    model.userChoose("info");
+    model.userClick(model.id("cmdaddChal"));
+    model.userPick(model.id("cmbChallenge1"), "Minor Disability");
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* combo = qobject_cast<QComboBox*>(view.face(model.id("cmb13")));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isVisible());
+    auto* line = qobject_cast<ComboLineEdit*>(combo->lineEdit());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->hint(), "Stones");
+    EXPECT_TRUE(line->text().isEmpty());
+    EXPECT_TRUE(line->placeholderText().isEmpty()) << "Qt would draw it a second time";
+
+    // As narrow as the stones lists are drawn.
+    combo->setFixedWidth(49);
+    QApplication::processEvents();
+    EXPECT_EQ(combo->toolTip(), "Stones");
+    combo->setFixedWidth(200);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->toolTip().isEmpty());
+    // A picked value is the text; the hint is gone with its tooltip.
+    combo->setFixedWidth(49);
+    line->setText(QStringLiteral("2"));
+    EXPECT_TRUE(combo->toolTip().isEmpty());
 }
 
 }  // namespace
