@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <optional>
 
@@ -79,6 +80,15 @@ constexpr IndicatorParts kCheckBoxParts = {QStyle::SE_CheckBoxIndicator, QStyle:
 constexpr IndicatorParts kRadioParts = {QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonFocusRect,
                                         QStyle::SE_RadioButtonContents};
 
+// Where the caption is drawn, and the frame that shows the focus around it.
+QRect captionRect(const CaptionFit& fit, const QString& caption) {
+    return QFontMetrics(fit.font).boundingRect(fit.room, fit.flags, caption).intersected(fit.room);
+}
+
+QRect focusFrameAround(const QRect& caption) {
+    return caption.adjusted(-2, -1, 2, 1);
+}
+
 // Fits the caption and limits the widget to its box, its focus frame and the caption as drawn; a click
 // anywhere else goes to the widget beneath.
 template <typename Button>
@@ -90,7 +100,7 @@ CaptionFit refitBesideIndicator(Button& button, const IndicatorParts& parts) {
     QRegion hits(style->subElementRect(parts.indicator, &option, &button).adjusted(-1, -1, 1, 1));
     hits += style->subElementRect(parts.focus, &option, &button);
     if (!button.text().isEmpty()) {
-        hits += QFontMetrics(fit.font).boundingRect(room, fit.flags, button.text()).intersected(room);
+        hits += focusFrameAround(captionRect(fit, button.text()));
     }
     button.setMask(hits.intersected(button.rect()));
     button.setToolTip(fit.cut ? button.text() : QString());
@@ -106,6 +116,15 @@ void paintBesideIndicator(Button& button, QStyle::ControlElement element, const 
     painter.setFont(fit.font);
     painter.setPen(option.palette.color(QPalette::WindowText));
     painter.drawText(fit.room, fit.flags, button.text());
+    // The style would frame the caption it was given, which is none; a keyboard user has to see where the
+    // focus is.
+    if (button.hasFocus() && !button.text().isEmpty()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(&button);
+        focus.rect = focusFrameAround(captionRect(fit, button.text())).intersected(button.rect());
+        focus.backgroundColor = option.palette.color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 constexpr int kPushFlags = Qt::AlignCenter | Qt::TextWordWrap;

@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -233,6 +236,38 @@ TEST_F(KeyboardTest, AltAndAMenusLetterOpensIt) {
     const QChar letter = actions[actions.indexOf('&') + 1];
     QTest::keyClick(view, static_cast<Qt::Key>(letter.toUpper().unicode()));
     EXPECT_TRUE(QTest::qWaitFor([this] { return model().isShown(model().id("cmdAdd")); }, 2000));
+}
+
+// The style is given no caption to draw, so it would frame none: the focus must still be seen.
+TEST_F(KeyboardTest, AFocusedCheckBoxOrOptionButtonShowsItsFocus) {
+    open({"abilities"});
+    for (const char* name : {"chkint1", "chkspeed1"}) {
+        SCOPED_TRACE(name);
+        const ControlId id = model().id(name);
+        QWidget* box = window.view().face(id);
+        const std::vector<ControlId> stops = tabStops();
+        const auto at = std::find(stops.begin(), stops.end(), id);
+        ASSERT_NE(at, stops.end());
+        ASSERT_NE(at, stops.begin());
+        // Reached by Tab, as a keyboard user does: styles frame the focus only after keyboard use.
+        stop(*(at - 1))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage without = box->grab().toImage();
+        tab();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        const QImage with = box->grab().toImage();
+        if (const QByteArray dir = qgetenv("FOCUS_PICTURES"); !dir.isEmpty()) {
+            with.save(QString::fromLocal8Bit(dir) + QStringLiteral("/focus-%1.png").arg(QLatin1String(name)));
+        }
+        // Around the caption, not only on the box: the box alone is too small a mark to find at a glance.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int captionFrom =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+        const QRect caption(captionFrom, 0, box->width() - captionFrom, box->height());
+        EXPECT_NE(with.copy(caption), without.copy(caption));
+    }
 }
 
 TEST_F(KeyboardTest, TheMenuShortcutsWorkFromEveryView) {
