@@ -151,9 +151,10 @@ int Player::play(std::istream& scenario, Driver& driver) {
 }
 
 int Player::playLines(std::istream& scenario, Driver& driver) {
+    LineReader lines(scenario);
     std::string raw;
-    while (!outputFailure_ && std::getline(scenario, raw)) {
-        ++line_;
+    while (!outputFailure_ && lines.next(raw)) {
+        line_ = lines.number();
         try {
             const auto command = parseLine(raw);
             if (command) {
