@@ -1,5 +1,7 @@
 #include "core/character_state.h"
 
+#include <limits>
+
 namespace chargen {
 
 std::int32_t totalCostOf(const CharacterState& s) {
@@ -11,6 +13,15 @@ std::int32_t totalCostOf(const CharacterState& s) {
         total += cost;
     }
     return total;
+}
+
+std::optional<std::int16_t> countableTotalCost(const CharacterState& s) {
+    const auto total = totalCostOf(s);
+    if (total < std::numeric_limits<std::int16_t>::min() ||
+        total > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(total);
 }
 
 }  // namespace chargen

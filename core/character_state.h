@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -123,5 +124,9 @@ void forEachField(State& s, Visitor&& visit) {
 // The abilities as last priced plus every action and modifier slot, free or not (a free slot costs 0).
 // Challenges are not part of it. Worked out wide, so a caller can tell a sum that leaves 16 bits.
 std::int32_t totalCostOf(const CharacterState& s);
+
+// The total as the record keeps it, in 16 bits; nullopt when the sum leaves them. Every purchase and
+// ability pick asks this of the record as it would be, and is refused when it gets nullopt.
+std::optional<std::int16_t> countableTotalCost(const CharacterState& s);
 
 }  // namespace chargen

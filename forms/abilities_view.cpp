@@ -19,8 +19,14 @@ AbilityLevels Form1::abilityLevels() const {
     };
 }
 
-void Form1::recomputeAbilities() {
+void Form1::recomputeAbilities(const std::string& refusal) {
     const auto costs = priceAbilities(abilityLevels());
+    CharacterState changed = state_;
+    changed.abilitiesCost = costs.total;
+    if (!totalStaysCountable(changed, refusal)) {
+        model_.putBackUserInput();
+        return;
+    }
     state_.intelligenceCost = costs.intelligence;
     state_.strengthCost = costs.strength;
     state_.agilityCost = costs.agility;

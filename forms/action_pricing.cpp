@@ -114,6 +114,12 @@ void Form1::cmdOKClick() {
     if (priced.outcome != ActionPricing::Outcome::Priced) {
         return;
     }
+    CharacterState changed = state_;
+    changed.actionCosts(slot) = priced.cost;
+    if (!totalStaysCountable(
+            changed, "This action would take the character's total cost beyond what can be counted")) {
+        return;
+    }
     keepActionPricing(priced);
 
     std::string card = formatCardHeader(name, steal ? "" : levelText);

@@ -1,6 +1,6 @@
 #include "forms/form1.h"
 
-#include <limits>
+#include <stdexcept>
 
 #include "core/stones.h"
 #include "forms/form1_tables.h"
@@ -25,10 +25,16 @@ void Form1::registerHandlers() {
     model_.onMenu("page2", [this] { page2Click(); });
 
     for (const auto* levelList : {"cmBint1", "cmbstrength1", "cmbagil1", "cmbspeed1", "cmbdur1"}) {
-        model_.onClick(levelList, [this] { recomputeAbilities(); });
+        model_.onClick(levelList, [this] {
+            recomputeAbilities("This level would take the character's total cost beyond what can be counted");
+        });
     }
-    model_.onClick("chkint1", [this] { recomputeAbilities(); });
-    model_.onClick("chkspeed1", [this] { recomputeAbilities(); });
+    for (const auto* option : {"chkint1", "chkspeed1"}) {
+        model_.onClick(option, [this] {
+            recomputeAbilities(
+                "This option would take the character's total cost beyond what can be counted");
+        });
+    }
 
     model_.onClick({"action", 0}, [this] { actionClick(); });
     model_.onClick("ad1", [this] { ad1Click(); });
@@ -57,13 +63,23 @@ void Form1::registerHandlers() {
     model_.onClick("cmdRemoveChal", [this] { cmdRemoveChalClick(); });
 }
 
+bool Form1::totalStaysCountable(const CharacterState& changed, const std::string& refusal) {
+    if (countableTotalCost(changed)) {
+        return true;
+    }
+    platform_.messageBox(refusal);
+    return false;
+}
+
 void Form1::recomputeTotal() {
-    // Every slot cost is kept inside 16 bits by the handlers that store it; the sum is checked all the
-    // same, so a total that cannot be written as a 16-bit amount is pinned rather than wrapped around.
-    const auto wide = totalCostOf(state_);
-    const auto low = std::numeric_limits<std::int16_t>::min();
-    const auto high = std::numeric_limits<std::int16_t>::max();
-    state_.totalCost = static_cast<std::int16_t>(wide < low ? low : (wide > high ? high : wide));
+    // Every handler that raises a cost asks totalStaysCountable first, and no cost is below 0, so the sum
+    // always fits here. Should one ever not, the fault is the program's: no total other than the sum is
+    // shown.
+    const auto total = countableTotalCost(state_);
+    if (!total) {
+        throw std::logic_error("the total cost was let beyond 16 bits");
+    }
+    state_.totalCost = *total;
     model_.setCaption("lbltotal", formatCardStones(state_.totalCost));
 }
 

@@ -32,6 +32,9 @@ class Form1 {
 
   private:
     void registerHandlers();
+    // Whether the record, as a purchase or an ability pick would leave it, still has a total that fits
+    // 16 bits. When it has not, the refusal is shown and the caller must change nothing.
+    bool totalStaysCountable(const CharacterState& changed, const std::string& refusal);
 
     // The view blocks: fixed sets of property writes that several handlers apply.
     void resetActionEditor();
@@ -61,8 +64,9 @@ class Form1 {
     void modsClick();
     void applyViewCommonBlocks();
 
-    // Abilities view: the Click of the five level lists and the two option check boxes.
-    void recomputeAbilities();
+    // Abilities view: the Click of the five level lists and the two option check boxes. A pick or tick
+    // that would take the total beyond 16 bits is put back, with the refusal.
+    void recomputeAbilities(const std::string& refusal);
     // The level lists' texts and the two option ticks, as they stand.
     AbilityLevels abilityLevels() const;
 
@@ -97,7 +101,10 @@ class Form1 {
     void cmdEditModClick();
     void cmdRemoveModClick();
     void freeModifierSlot(int slot);
-    ModifierPricing priceModifier();
+    // The modifier being edited priced from the controls as they stand, its messages shown; nothing kept.
+    ModifierPricing priceEditedModifier();
+    // What a pricing that was not refused leaves in the record and the editor.
+    void keepModifierPricing(const ModifierPricing& priced);
     void cmdcompilemodClick();
     void cmdAcceptClick();
     // The card's extra lines; nullopt when the answer to the prescience question drops the modifier.

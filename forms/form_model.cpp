@@ -183,6 +183,15 @@ void FormModel::setText(Ref ref, std::string text) {
     }
 }
 
+void FormModel::setValue(Ref ref, int value) {
+    const auto at = id(ref);
+    auto& c = mutableControl(at);
+    if (c.value != value) {
+        c.value = value;
+        notify(at, Property::Value);
+    }
+}
+
 void FormModel::restoreStartInputs() {
     for (ControlId at = 0; at < controlCount(); ++at) {
         const auto& start = startInputs_.at(static_cast<std::size_t>(at));
@@ -205,12 +214,30 @@ void FormModel::restoreStartInputs() {
     }
 }
 
-void FormModel::raiseClick(ControlId id) {
+void FormModel::raiseClick(ControlId id, std::optional<UserInput> before) {
     const auto it = clickHandlers_.find(id);
     if (it != clickHandlers_.end()) {
         // A copy: a handler may replace handlers while it runs.
         const Handler handler = it->second;
+        inputBeingHandled_ = std::move(before);
         handler();
+        inputBeingHandled_.reset();
+    }
+}
+
+void FormModel::putBackUserInput() {
+    if (!inputBeingHandled_) {
+        return;
+    }
+    const auto& before = *inputBeingHandled_;
+    auto& c = mutableControl(before.id);
+    if (c.text != before.text) {
+        c.text = before.text;
+        notify(before.id, Property::Text);
+    }
+    if (c.value != before.value) {
+        c.value = before.value;
+        notify(before.id, Property::Value);
     }
 }
 
@@ -223,17 +250,19 @@ void FormModel::userType(ControlId id, std::string text) {
 }
 
 void FormModel::userPick(ControlId id, std::string item) {
+    UserInput before{id, control(id).text, control(id).value};
     userType(id, std::move(item));
-    raiseClick(id);
+    raiseClick(id, std::move(before));
 }
 
 void FormModel::userCheck(ControlId id, int value) {
+    UserInput before{id, control(id).text, control(id).value};
     auto& c = mutableControl(id);
     if (c.value != value) {
         c.value = value;
         notify(id, Property::Value);
     }
-    raiseClick(id);
+    raiseClick(id, std::move(before));
 }
 
 void FormModel::userSelect(ControlId id) {

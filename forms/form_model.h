@@ -171,6 +171,7 @@ class FormModel {
     void setCaption(Ref ref, std::string caption);
     void appendCaption(Ref ref, std::string_view more);
     void setText(Ref ref, std::string text);
+    void setValue(Ref ref, int value);
     // Every text and combo box back to the Text its table row starts it with, and every check box and
     // option button to its start Value and Visible (so "Balance" and "Backfire" wait for a Luck choice
     // again). Captions, and the Visible of other kinds, stay as they are.
@@ -185,6 +186,10 @@ class FormModel {
     void userSelect(ControlId id);
     void userClick(ControlId id);
     void userKeyPress();
+    // For a Click handler that refuses the pick or tick it was raised for: the combo box's Text, or the
+    // check box's Value, goes back to what it was before the user's input. Outside such a handler, or in
+    // one raised by any other input, it does nothing.
+    void putBackUserInput();
     // A menu command, chosen from the menu or by its shortcut.
     void userChoose(std::string_view command);
 
@@ -202,7 +207,13 @@ class FormModel {
   private:
     Control& mutableControl(ControlId id) { return controls_.at(static_cast<std::size_t>(id)); }
     void notify(ControlId id, Property property);
-    void raiseClick(ControlId id);
+    // What a pick or tick found in its control, for putBackUserInput.
+    struct UserInput {
+        ControlId id = 0;
+        std::string text;
+        int value = 0;
+    };
+    void raiseClick(ControlId id, std::optional<UserInput> before = std::nullopt);
 
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
@@ -224,6 +235,7 @@ class FormModel {
     std::unordered_map<ControlId, Handler> clickHandlers_;
     std::unordered_map<std::string, Handler> menuHandlers_;
     Handler keyPress_;
+    std::optional<UserInput> inputBeingHandled_;
     FormObserver* observer_ = nullptr;
 };
 

@@ -1,8 +1,6 @@
 // "Compile cost of modifier" prices the modifier being edited; "Accept Modifier" prices it again from
 // the controls as they are, stores it in its slot and writes its card.
 
-#include <limits>
-
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
@@ -11,7 +9,7 @@
 
 namespace chargen {
 
-ModifierPricing Form1::priceModifier() {
+ModifierPricing Form1::priceEditedModifier() {
     auto priced = chargen::priceModifier({
         .modifier = model_.text("Modifier"),
         .level = model_.text("cmbModLevel"),
@@ -22,9 +20,10 @@ ModifierPricing Form1::priceModifier() {
     for (const auto& message : priced.messages) {
         platform_.messageBox(message);
     }
-    if (priced.refused) {
-        return priced;
-    }
+    return priced;
+}
+
+void Form1::keepModifierPricing(const ModifierPricing& priced) {
     state_.modifierCost = priced.cost;
     state_.modifierNumber = priced.number;
     state_.visionOptionCount = priced.visionOptionCount;
@@ -38,11 +37,13 @@ ModifierPricing Form1::priceModifier() {
         model_.show("cmdAccept");
     }
     model_.setCaption("lblCost", formatStones(state_.modifierCost));
-    return priced;
 }
 
 void Form1::cmdcompilemodClick() {
-    priceModifier();
+    const auto priced = priceEditedModifier();
+    if (!priced.refused) {
+        keepModifierPricing(priced);
+    }
     model_.show("lblCost");
 }
 
@@ -157,7 +158,7 @@ void Form1::cmdAcceptClick() {
         platform_.messageBox("Please pick a modifier before accepting it");
         return;
     }
-    const auto priced = priceModifier();
+    const auto priced = priceEditedModifier();
     if (priced.refused) {
         return;
     }
@@ -170,12 +171,13 @@ void Form1::cmdAcceptClick() {
         platform_.messageBox("The level must be a whole number: please pick one from the list");
         return;
     }
-    const auto total = totalCostOf(state_) - state_.modifierCosts(slot) + state_.modifierCost;
-    if (total > std::numeric_limits<std::int16_t>::max()) {
-        platform_.messageBox(
-            "This modifier would take the character's total cost beyond what can be counted");
+    CharacterState changed = state_;
+    changed.modifierCosts(slot) = priced.cost;
+    if (!totalStaysCountable(
+            changed, "This modifier would take the character's total cost beyond what can be counted")) {
         return;
     }
+    keepModifierPricing(priced);
 
     state_.modifierNames(slot) = name;
     state_.modifierCosts(slot) = state_.modifierCost;

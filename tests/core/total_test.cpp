@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "core/character_state.h"
 
 namespace chargen {
@@ -22,6 +25,30 @@ TEST(TotalCost, IsWorkedOutWideSoASumBeyond16BitsShows) {
         s.actionCosts(slot) = 32767;
     }
     EXPECT_EQ(totalCostOf(s), 9 * 32767);
+}
+
+TEST(TotalCost, IsCountableUpTo16BitsAndNotOneStoneBeyond) {
+    struct Case {
+        std::int16_t abilities;
+        std::int16_t action;
+        std::int16_t modifier;
+        std::optional<std::int16_t> countable;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 0},
+        {229, 270, 32268, 32767},
+        {229, 270, 32269, std::nullopt},
+        {229, 270, 32767, std::nullopt},  // 33266: would read as 32767 if pinned
+        {0, 32767, 32767, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.abilities << " + " << c.action << " + " << c.modifier);
+        CharacterState s;
+        s.abilitiesCost = c.abilities;
+        s.actionCosts(4) = c.action;
+        s.modifierCosts(2) = c.modifier;
+        EXPECT_EQ(countableTotalCost(s), c.countable);
+    }
 }
 
 TEST(SlotArray, IsNumberedFromOne) {

@@ -59,6 +59,41 @@ TEST(FormModel, TypingRaisesNothingAPickRaisesClickWithTheItemInPlace) {
     EXPECT_EQ(seen, std::vector<std::string>{"b"});
 }
 
+TEST(FormModel, ARefusedPickOrTickPutsTheControlBackAndTellsTheObserver) {
+    auto form = makeForm();
+    bool refuse = true;
+    form.onClick("cmb", [&] {
+        if (refuse) {
+            form.putBackUserInput();
+        }
+    });
+    form.onClick("chk", [&] { form.putBackUserInput(); });
+    form.onClick({"card", 1}, [&] { form.putBackUserInput(); });
+    Recorder recorder;
+    form.setObserver(&recorder);
+
+    form.userType(form.id("cmb"), "typed");
+    form.userPick(form.id("cmb"), "b");
+    EXPECT_EQ(form.text("cmb"), "typed");  // as before the pick, typed text and all
+    form.userCheck(form.id("chk"), 1);
+    EXPECT_EQ(form.value("chk"), 0);
+    const std::vector<std::pair<ControlId, Property>> expected = {{form.id("cmb"), Property::Text},
+                                                                  {form.id("cmb"), Property::Text},
+                                                                  {form.id("cmb"), Property::Text},
+                                                                  {form.id("chk"), Property::Value},
+                                                                  {form.id("chk"), Property::Value}};
+    EXPECT_EQ(recorder.changes, expected);
+
+    // A pick that is let stand stays; a click has no input to put back.
+    refuse = false;
+    form.userPick(form.id("cmb"), "a");
+    EXPECT_EQ(form.text("cmb"), "a");
+    form.setCaption({"card", 1}, "one");
+    form.userClick(form.id({"card", 1}));
+    EXPECT_EQ(form.caption({"card", 1}), "one");
+    EXPECT_EQ(form.text("cmb"), "a");
+}
+
 TEST(FormModel, SelectingAnOptionClearsOnlyItsOwnFrame) {
     auto form = makeForm();
     EXPECT_EQ(form.value("optA") + form.value("optB") + form.value("optC"), 0);

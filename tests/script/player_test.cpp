@@ -290,5 +290,59 @@ TEST(Player, DumpAddsPlaceContainerAndTheComboList) {
     EXPECT_NE(played.output.rfind("\n{\"state\":{\"abilitiesCost\":0,"), std::string::npos);
 }
 
+// Takes `room` characters, then refuses any more, as a full disk or a closed pipe does.
+class FullAfter : public std::streambuf {
+  public:
+    explicit FullAfter(std::size_t room) : room_(room) {}
+    std::string taken;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        if (taken.size() >= room_) {
+            return traits_type::eof();
+        }
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+struct LostOutputCase {
+    std::string scenario;
+    std::size_t room;
+    std::vector<std::string> actions;  // what was still played
+    int status;
+};
+
+TEST(Player, StopsAtTheFirstLineItCannotWriteWhateverElseHappened) {
+    const std::string greeting = "{\"input\":\"Name?\",\"answer\":\"Kim\"}\n";
+    const std::vector<LostOutputCase> cases = {
+        {"answer \"Kim\"\nclick ask\nclick quiet\n", 0, {"click ask"}, kOutputFailed},
+        {"answer \"Kim\"\nclick ask\nclick quiet\n", greeting.size(), {"click ask"}, kOutputFailed},
+        {"expect chk.value 1\nclick quiet\n", 0, {}, kOutputFailed},               // rather than 1
+        {"click quiet\nbogus\nclick quiet\n", 0, {"click quiet"}, kOutputFailed},  // rather than 2
+        {"answer \"Kim\"\nclick ask\nclick quiet\n", 1000, {"click ask", "click quiet"}, kAllHeld},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario + " into " + std::to_string(c.room));
+        FullAfter buffer(c.room);
+        std::ostream out(&buffer);
+        Player player(out);
+        FakeDriver driver(player);
+        std::istringstream in(c.scenario);
+        EXPECT_EQ(player.play(in, driver), c.status);
+        EXPECT_EQ(driver.actions, c.actions);
+        EXPECT_EQ(player.outputFailure().has_value(), c.status == kOutputFailed);
+        if (c.room == greeting.size()) {
+            EXPECT_EQ(buffer.taken, greeting);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace chargen::script

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace chargen::script {
 namespace {
 
@@ -196,6 +198,9 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
         {"type txtname \"\\q\"",
          "the text is not valid JSON: unknown escape \\q at column 16 (type REF TEXT)"},
         {"type txtname \"caf\xE9\"", "the line is not valid UTF-8"},
+        {std::string("menu i\0nfo", 11), "the line holds a NUL byte at column 7"},
+        {std::string("\0", 1), "the line holds a NUL byte at column 1"},
+        {std::string("type txtname \"a\0\"", 18), "the line holds a NUL byte at column 16"},
         {"key frmSplash \"ab\"", "a key types exactly one character (key WINDOW TEXT)"},
         {"key frmSplash \"\"", "a key types exactly one character (key WINDOW TEXT)"},
         {"key Form2 \"x\"", "there is no window \"Form2\"; there are Form1 and frmSplash (key WINDOW TEXT)"},
@@ -226,6 +231,58 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+struct ReaderCase {
+    std::string name;
+    std::string input;
+    std::vector<std::string> lines;  // line k is lines[k - 1]
+};
+
+TEST(LineReader, TakesEveryCommonLineEndAndAByteOrderMarkAtTheStart) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::vector<ReaderCase> cases = {
+        {"LF", "menu info\n\nstate\n", {"menu info", "", "state"}},
+        {"CR LF", "menu info\r\n\r\nstate\r\n", {"menu info", "", "state"}},
+        {"CR alone", "menu info\r\rstate\r", {"menu info", "", "state"}},
+        {"mixed", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"LF then CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"no end at the end", "state", {"state"}},
+        {"empty", "", {}},
+        {"a mark", bom + "menu info\r\nstate", {"menu info", "state"}},
+        {"a mark alone", bom, {""}},
+        {"a mark and CR alone", bom + "\rstate", {"", "state"}},
+        {"a mark only at the start", bom + bom + "menu\n" + bom + "x", {bom + "menu", bom + "x"}},
+        {"two bytes of a mark are text", "\xEF\xBB\n", {"\xEF\xBB"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.input);
+        LineReader reader(in);
+        std::vector<std::string> got;
+        std::string line;
+        while (reader.next(line)) {
+            got.push_back(line);
+            EXPECT_EQ(reader.number(), static_cast<int>(got.size()));
+        }
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+// A driving program sends a line and waits for its output: a CR must end the line without the reader
+// asking for the byte after it.
+TEST(LineReader, EndsALineAtItsCrWithoutReadingOn) {
+    std::istringstream in("menu info\r");
+    LineReader reader(in);
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "menu info");
+    EXPECT_FALSE(in.eof());
+    in.clear();
+    in.str("\nstate\r\n");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "state");
+    EXPECT_EQ(reader.number(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // character-script [--gui] [SCENARIO]: plays a scenario, from the file or from standard input, and
 // writes what the program did as JSON lines.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,8 +19,38 @@
 #include "tools/character-script/gui_driver.h"
 #endif
 
+namespace {
+
+using namespace chargen::script;
+
+// A closed standard output keeps its number taken, read-only, so that nothing opened later (the scenario,
+// a socket of the GUI mode) gets it and swallows the output: every write to it fails as it should.
+void keepClosedOutputClosed() {
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) {
+        return;
+    }
+    const int fd = open("/dev/null", O_RDONLY);
+    if (fd != -1 && fd != STDOUT_FILENO) {
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+    }
+}
+
+// The exit status, and the one line on standard error when the output could not be written.
+int finish(const Player& player, int status) {
+    if (const auto& failure = player.outputFailure()) {
+        std::cerr << "character-script: cannot write the output: " << *failure << std::endl;
+        return kOutputFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace chargen::script;
+    // A reader that has gone away is a failed write like any other, reported, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    keepClosedOutputClosed();
     Player player(std::cout);
 
     bool gui = false;
@@ -27,7 +62,7 @@ int main(int argc, char** argv) {
             gui = true;
         } else if (arg.starts_with("-") || hasPath) {
             player.writeError("usage: character-script [--gui] [SCENARIO]", 0);
-            return kScenarioError;
+            return finish(player, kScenarioError);
         } else {
             path = arg;
             hasPath = true;
@@ -43,7 +78,7 @@ int main(int argc, char** argv) {
         }
         if (!file.is_open()) {
             player.writeError("cannot read " + path, 0);
-            return kScenarioError;
+            return finish(player, kScenarioError);
         }
     }
     std::istream& scenario = hasPath ? static_cast<std::istream&>(file) : std::cin;
@@ -54,10 +89,10 @@ int main(int argc, char** argv) {
         driver = makeGuiDriver(player, argc, argv);
 #else
         player.writeError("this character-script was built without the GUI mode (CHARGEN_GUI)", 0);
-        return kScenarioError;
+        return finish(player, kScenarioError);
 #endif
     } else {
         driver = makeHeadlessDriver(player);
     }
-    return player.play(scenario, *driver);
+    return finish(player, player.play(scenario, *driver));
 }

@@ -1,5 +1,7 @@
 #include "tools/character-script/player.h"
 
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <istream>
 #include <ostream>
@@ -126,7 +128,17 @@ void requireMainWindow(const Driver& driver) {
 }  // namespace
 
 void Player::write(const Json& line) {
+    if (outputFailure_) {
+        return;
+    }
+    // Every line is flushed as it is written, so a reader at the other end of a pipe sees it at once and
+    // a full disk or a closed pipe shows here, not at exit when nobody looks.
+    errno = 0;
     out_ << writeJson(line) << '\n' << std::flush;
+    if (!out_) {
+        const int error = errno;
+        outputFailure_ = error != 0 ? std::strerror(error) : "the output stream failed";
+    }
 }
 
 void Player::writeError(const std::string& text, int line) {
@@ -134,9 +146,15 @@ void Player::writeError(const std::string& text, int line) {
 }
 
 int Player::play(std::istream& scenario, Driver& driver) {
+    const int status = playLines(scenario, driver);
+    return outputFailure_ ? kOutputFailed : status;
+}
+
+int Player::playLines(std::istream& scenario, Driver& driver) {
+    LineReader lines(scenario);
     std::string raw;
-    while (std::getline(scenario, raw)) {
-        ++line_;
+    while (!outputFailure_ && lines.next(raw)) {
+        line_ = lines.number();
         try {
             const auto command = parseLine(raw);
             if (command) {
@@ -150,7 +168,9 @@ int Player::play(std::istream& scenario, Driver& driver) {
             writeError(std::string("the program failed: ") + e.what(), line_);
             return kScenarioError;
         }
-        out_.flush();
+    }
+    if (outputFailure_) {
+        return kOutputFailed;
     }
     if (scenario.bad()) {
         writeError("cannot read the scenario", 0);

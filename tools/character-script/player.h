@@ -20,17 +20,23 @@ namespace chargen::script {
 inline constexpr int kAllHeld = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kScenarioError = 2;
+inline constexpr int kOutputFailed = 3;  // a line could not be written: whatever else held, it is lost
 
 class Player : public EventSink {
   public:
     explicit Player(std::ostream& out) : out_(out) {}
 
-    // Plays the scenario to its end or to its first error and returns the exit status. Each line is read
-    // only when the one before it has been played, so a program can drive the runner through a pipe.
+    // Plays the scenario to its end, to its first error or to the first line that cannot be written, and
+    // returns the exit status. Each line is read only when the one before it has been played, so a program
+    // can drive the runner through a pipe.
     int play(std::istream& scenario, Driver& driver);
 
     // {"error":TEXT,"line":N}
     void writeError(const std::string& text, int line);
+
+    // Why the output could not be written, once a write or its flush has failed; nothing is written after
+    // that.
+    const std::optional<std::string>& outputFailure() const { return outputFailure_; }
 
     void messageShown(const std::string& text, const std::string& title) override;
     std::optional<Answer> inputRequested(const std::string& prompt) override;
@@ -40,6 +46,7 @@ class Player : public EventSink {
     void programExited() override;
 
   private:
+    int playLines(std::istream& scenario, Driver& driver);
     void write(const Json& line);
     void run(const Command& command, Driver& driver);
     void act(const Command& command, Driver& driver);
@@ -63,6 +70,7 @@ class Player : public EventSink {
     // the scenario has gone off its story there: nothing more is written, and the player stops with this
     // error when the command returns.
     std::optional<std::string> pendingError_;
+    std::optional<std::string> outputFailure_;
 };
 
 }  // namespace chargen::script

@@ -1,6 +1,8 @@
 #include "tools/character-script/scenario.h"
 
 #include <array>
+#include <istream>
+#include <utility>
 
 #include "tools/character-script/driver.h"
 
@@ -263,6 +265,10 @@ std::optional<Command> parseLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
+    // Valid UTF-8, but invisible in an editor and never part of a command: said as it is, with where.
+    if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
+        throw ScenarioError("the line holds a NUL byte at column " + std::to_string(nul + 1));
+    }
     if (!isValidUtf8(line)) {
         throw ScenarioError("the line is not valid UTF-8");
     }
@@ -293,6 +299,37 @@ std::optional<Command> parseLine(std::string_view line) {
         }
     }
     throw ScenarioError("unknown command \"" + std::string(word) + "\"");
+}
+
+bool LineReader::next(std::string& line) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    line.clear();
+    bool any = false;
+    for (int c = in_.get(); c != std::istream::traits_type::eof(); c = in_.get()) {
+        const char ch = static_cast<char>(c);
+        if (std::exchange(afterCr_, false) && ch == '\n') {
+            continue;
+        }
+        if (ch == '\n' || ch == '\r') {
+            afterCr_ = ch == '\r';
+            pastMark_ = true;
+            ++number_;
+            return true;
+        }
+        line.push_back(ch);
+        any = true;
+        if (!pastMark_ && line.size() == kByteOrderMark.size()) {
+            pastMark_ = true;
+            if (line == kByteOrderMark) {
+                line.clear();
+            }
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    ++number_;
+    return true;
 }
 
 }  // namespace chargen::script

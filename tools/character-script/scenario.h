@@ -4,6 +4,7 @@
 // arguments each takes, how a control, a text and a value are written, which windows there are); whether
 // a named control or menu command exists is for the player to find out from the program.
 
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,5 +66,25 @@ std::optional<Target> parseTarget(std::string_view text);
 
 // nullopt for a blank line or a comment; throws ScenarioError for a line that is not a command.
 std::optional<Command> parseLine(std::string_view line);
+
+// Takes a scenario apart into lines as editors show them: a UTF-8 byte-order mark at the very start is
+// skipped, and a line ends at LF, CR LF or a CR alone (files saved on Windows and on old Macs). A line
+// is read only when it is asked for, and a CR ends its line at once, so a program driving the runner
+// through a pipe never waits on a byte that has not been sent.
+class LineReader {
+  public:
+    explicit LineReader(std::istream& in) : in_(in) {}
+
+    // The next line, without its line end, into `line`; false at the end of the input.
+    bool next(std::string& line);
+    // The number of the line that next() gave last, from 1.
+    int number() const { return number_; }
+
+  private:
+    std::istream& in_;
+    int number_ = 0;
+    bool afterCr_ = false;   // a LF that comes now belongs to the CR before it
+    bool pastMark_ = false;  // the start of the input, where a byte-order mark may stand, is behind us
+};
 
 }  // namespace chargen::script
