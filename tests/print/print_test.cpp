@@ -216,4 +216,34 @@ TEST(Printing, CtrlPSaysWhyNoPageWasSentAndTheProgramEndsNormally) {
     }
 }
 
+#ifdef CHARACTER_SCRIPT
+// The runner's --gui mode prints through the program's own path: the print line only for a job the
+// printer took, else the program's message, as a user sees it.
+TEST(Printing, TheRunnersGuiModeReportsOnlyAPageThePrinterTook) {
+    for (const auto& c : kPrinterCases) {
+        SCOPED_TRACE(c.what);
+        PrivateCups cups;
+        if (const QString why = setUp(cups, c.printers); !why.isEmpty()) {
+            std::printf("skipped %s: %s\n", c.what, qPrintable(why));
+            continue;
+        }
+        QProcess runner;
+        runner.setProcessEnvironment(cups.clientEnvironment());
+        runner.start(QStringLiteral(CHARACTER_SCRIPT), {QStringLiteral("--gui")});
+        runner.write("shortcut Ctrl+P\n");
+        runner.closeWriteChannel();
+        ASSERT_TRUE(runner.waitForFinished(60000));
+        EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+        const QString expected =
+            *c.message == '\0'
+                ? QStringLiteral("{\"print\":\"Form1\"}\n")
+                : QStringLiteral("{\"message\":\"%1\",\"title\":\"Character Creation Program\"}\n")
+                      .arg(QString::fromUtf8(c.message));
+        EXPECT_EQ(QString::fromUtf8(runner.readAllStandardOutput()).toStdString(), expected.toStdString());
+        expectJobs(cups, c);
+    }
+}
+#endif
+
 }  // namespace

@@ -112,11 +112,9 @@ class GuiDriver final : public QObject, public Driver {
     GuiDriver(EventSink& sink, int& argc, char** argv)
         : sink_(sink), app_(makeApplication(argc, argv)), form1_(platform_), main_(form1_.model()) {
         platform_.setMainWindow(&main_);
-        // A print is recorded, not sent: the scenario sees that the window went to the printer.
-        platform_.setPrintStep([this](const QPixmap& /*clientArea*/) {
-            sink_.printed(kMainWindow);
-            return ui::PrintResult::Printed;
-        });
+        // Print goes to the default printer as the program's does; a page that no printer took is the
+        // program's message box, not a print.
+        connect(&platform_, &ui::QtPlatform::mainWindowPrinted, this, [this] { sink_.printed(kMainWindow); });
         connect(&platform_, &ui::QtPlatform::aboutWindowCreated, this,
                 [this](ui::DialogWindow* window) { window->installEventFilter(this); });
         dialogs_.setInterval(0);
