@@ -3,11 +3,24 @@
 // The character-creator program as one object: its platform, the main window's model and handlers, and
 // the Qt window bound to them, built in that order. Made after the QApplication; shown by show().
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "forms/form1.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
+class QApplication;
+
 namespace chargen::ui {
+
+// Makes the QApplication. Where Qt can start no platform (no display, or a QT_QPA_PLATFORM that cannot
+// start), Qt would abort with advice to reinstall the program: instead refused is called with one line
+// that says what is missing, and the process ends with exitStatus.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
+                                              const std::function<void(const std::string&)>& refused,
+                                              int exitStatus);
 
 // What the application needs before any window exists: its display name and the font substitutions.
 void prepareApplication();
