@@ -82,6 +82,42 @@ void prepareApplication() {
     installFontSubstitutions();
 }
 
+CommandLine::CommandLine() {
+    parser_.setApplicationDescription(
+        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())) +
+        QStringLiteral(": a character builder for a superhero tabletop role-playing game."));
+    // Single-dash words as Qt's own options are written (-platform), not as bundles of letters that
+    // could spell -v.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+}
+
+void CommandLine::answerHelpAndVersion(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Errors wait for check(): Qt's own options are unknown here.
+    (void)parser_.parse(arguments);
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+        parser_.isSet(QStringLiteral("version"))) {
+        // The help names the program as it was called; that takes an application, but no display.
+        QCoreApplication core(argc, argv);
+        parser_.process(core);
+    }
+}
+
+bool CommandLine::check(const QCoreApplication& app) {
+    parser_.process(app);
+    if (const QStringList extra = parser_.positionalArguments(); !extra.isEmpty()) {
+        std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+        return false;
+    }
+    return true;
+}
+
 Program::Program() : form_(platform_), window_(form_.model()) {
     platform_.setMainWindow(&window_);
 }

@@ -3,6 +3,7 @@
 // The character-creator program as one object: its platform, the main window's model and handlers, and
 // the Qt window bound to them, built in that order. Made after the QApplication; shown by show().
 
+#include <QCommandLineParser>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ui/qt_platform.h"
 
 class QApplication;
+class QCoreApplication;
 
 namespace chargen::ui {
 
@@ -24,6 +26,22 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 
 // What the application needs before any window exists: its display name and the font substitutions.
 void prepareApplication();
+
+// character-creator's command line: --help, --version, and no arguments of its own.
+class CommandLine {
+  public:
+    CommandLine();
+
+    // Answers --help and --version and ends the process, before anything needs a display. Anything else
+    // waits for check(), since Qt's own options (-platform, -style) are not ours to refuse.
+    void answerHelpAndVersion(int argc, char** argv);
+    // Once the QApplication has taken its own options out: false, with the reason on stderr, for an
+    // argument the program does not take. An unknown option ends the process there and then.
+    bool check(const QCoreApplication& app);
+
+  private:
+    QCommandLineParser parser_;
+};
 
 class Program {
   public:
