@@ -2,11 +2,23 @@
 // closes, so Quit with the About box up leaves the box until it is dismissed.
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("character-creator"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHARGEN_VERSION));
+    chargen::ui::CommandLine commandLine;
+    commandLine.answerHelpAndVersion(argc, argv);
+    const auto app = chargen::ui::makeApplication(
+        argc, argv,
+        [](const std::string& why) { std::fprintf(stderr, "character-creator: %s\n", why.c_str()); },
+        EXIT_FAILURE);
+    if (!commandLine.check(*app)) {
+        return EXIT_FAILURE;
+    }
     chargen::ui::prepareApplication();
     chargen::ui::Program program;
     program.show();

@@ -6,6 +6,8 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev
     qt6-base-dev
+    # whether a printer took a job: asked of CUPS itself
+    libcups2-dev
     fonts-liberation2
     xvfb xauth xdotool
     # the fuzz pass of scripts/test.sh: clang with libFuzzer and its sanitizer runtimes

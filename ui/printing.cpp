@@ -1,12 +1,38 @@
 #include "ui/printing.h"
 
+#include <cups/cups.h>
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <optional>
 
 #include "forms/platform.h"
 
 namespace chargen::ui {
+
+namespace {
+
+// The newest of this user's jobs that CUPS knows for the queue, finished ones included (0 for none), or
+// nullopt when CUPS does not answer for it. Job ids only grow, so a newer one after printing is our page.
+std::optional<int> newestJob(const QString& printerName) {
+    // An instance ("queue/instance") prints on its queue.
+    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs(&jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+    if (count < 0) {
+        return std::nullopt;
+    }
+    int newest = 0;
+    for (int i = 0; i < count; ++i) {
+        newest = std::max(newest, jobs[i].id);
+    }
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+}  // namespace
 
 QRect fitOnPage(const QSize& image, const QSize& page) {
     if (image.isEmpty() || page.isEmpty()) {
@@ -21,6 +47,12 @@ PrintResult printImage(const QPixmap& image, const QPrinterInfo& printer) {
     if (printer.isNull()) {
         return PrintResult::NoPrinter;
     }
+    // Ending the painter succeeds even when the queue refuses the job, so only CUPS can say whether the
+    // page went anywhere: a job that was not there before.
+    const std::optional<int> before = newestJob(printer.printerName());
+    if (!before) {
+        return PrintResult::Failed;
+    }
     QPrinter device(printer, QPrinter::HighResolution);
     device.setDocName(QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
     QPainter painter;
@@ -29,7 +61,19 @@ PrintResult printImage(const QPixmap& image, const QPrinterInfo& printer) {
     }
     const QRect paintable = device.pageLayout().paintRectPixels(device.resolution());
     painter.drawPixmap(fitOnPage(image.size(), paintable.size()), image);
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    if (!painter.end()) {
+        return PrintResult::Failed;
+    }
+    const std::optional<int> after = newestJob(printer.printerName());
+    return after && *after > *before ? PrintResult::Printed : PrintResult::Refused;
+}
+
+PrintResult printOnDefaultPrinter(const QPixmap& image) {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull() && !QPrinterInfo::availablePrinterNames().isEmpty()) {
+        return PrintResult::NoDefaultPrinter;
+    }
+    return printImage(image, printer);
 }
 
 }  // namespace chargen::ui

@@ -1,16 +1,121 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "ui/fonts.h"
 
 namespace chargen::ui {
+
+namespace {
+
+// A message of Qt's while the application is being made, kept until it is known whether it started.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+struct Starting {
+    std::function<void(const std::string&)> refused;
+    int exitStatus = EXIT_FAILURE;
+    std::vector<HeldMessage> held;
+};
+
+Starting* starting = nullptr;
+
+std::string whyNoPlatform() {
+    constexpr auto kAdvice = "; set DISPLAY or QT_QPA_PLATFORM";
+    if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty()) {
+        return "no display: QT_QPA_PLATFORM \"" + platform.toStdString() + "\" could not be started" +
+               kAdvice;
+    }
+    if (const QByteArray display = qgetenv("DISPLAY"); !display.isEmpty()) {
+        return "no display: DISPLAY \"" + display.toStdString() + "\" does not answer" + kAdvice;
+    }
+    return "no display: set DISPLAY or QT_QPA_PLATFORM";
+}
+
+// Qt gives up on a platform with qFatal, which aborts once the handler returns, so the handler is the
+// one place to end the program with a word of its own.
+void holdStartingMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        starting->refused(whyNoPlatform());
+        std::fflush(nullptr);
+        std::_Exit(starting->exitStatus);
+    }
+    starting->held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
+                                              const std::function<void(const std::string&)>& refused,
+                                              int exitStatus) {
+    // Whether a platform can start is learnt by starting it: a check beforehand would have to redo Qt's
+    // choice of plugin (QT_QPA_PLATFORM, -platform, fallback lists, plugin paths) and could still not tell
+    // a DISPLAY that answers from one that does not, and a trial start in a child process would double
+    // the start-up time. So the application is made as usual, and Qt's own fatal message is caught. What
+    // Qt says on the way is held back: after a failure its advice is noise, after a success it is shown.
+    Starting state{refused, exitStatus, {}};
+    starting = &state;
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartingMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    starting = nullptr;
+    for (const HeldMessage& message : state.held) {
+        const QMessageLogContext context(message.file, message.line, message.function, message.category);
+        qt_message_output(message.type, context, message.text);
+    }
+    return app;
+}
 
 void prepareApplication() {
     // The About box has no caption; its title bar then shows the program's name rather than the file's.
     QApplication::setApplicationDisplayName(
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
     installFontSubstitutions();
+}
+
+CommandLine::CommandLine() {
+    parser_.setApplicationDescription(
+        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())) +
+        QStringLiteral(": a character builder for a superhero tabletop role-playing game."));
+    // Single-dash words as Qt's own options are written (-platform), not as bundles of letters that
+    // could spell -v.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+}
+
+void CommandLine::answerHelpAndVersion(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Errors wait for check(): Qt's own options are unknown here.
+    (void)parser_.parse(arguments);
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+        parser_.isSet(QStringLiteral("version"))) {
+        // The help names the program as it was called; that takes an application, but no display.
+        QCoreApplication core(argc, argv);
+        parser_.process(core);
+    }
+}
+
+bool CommandLine::check(const QCoreApplication& app) {
+    parser_.process(app);
+    if (const QStringList extra = parser_.positionalArguments(); !extra.isEmpty()) {
+        std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+        return false;
+    }
+    return true;
 }
 
 Program::Program() : form_(platform_), window_(form_.model()) {

@@ -3,14 +3,45 @@
 // The character-creator program as one object: its platform, the main window's model and handlers, and
 // the Qt window bound to them, built in that order. Made after the QApplication; shown by show().
 
+#include <QCommandLineParser>
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "forms/form1.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
+class QApplication;
+class QCoreApplication;
+
 namespace chargen::ui {
+
+// Makes the QApplication. Where Qt can start no platform (no display, or a QT_QPA_PLATFORM that cannot
+// start), Qt would abort with advice to reinstall the program: instead refused is called with one line
+// that says what is missing, and the process ends with exitStatus.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
+                                              const std::function<void(const std::string&)>& refused,
+                                              int exitStatus);
 
 // What the application needs before any window exists: its display name and the font substitutions.
 void prepareApplication();
+
+// character-creator's command line: --help, --version, and no arguments of its own.
+class CommandLine {
+  public:
+    CommandLine();
+
+    // Answers --help and --version and ends the process, before anything needs a display. Anything else
+    // waits for check(), since Qt's own options (-platform, -style) are not ours to refuse.
+    void answerHelpAndVersion(int argc, char** argv);
+    // Once the QApplication has taken its own options out: false, with the reason on stderr, for an
+    // argument the program does not take. An unknown option ends the process there and then.
+    bool check(const QCoreApplication& app);
+
+  private:
+    QCommandLineParser parser_;
+};
 
 class Program {
   public:

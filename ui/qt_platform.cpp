@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QScrollArea>
 
 #include "forms/splash_form.h"
@@ -20,8 +19,7 @@ QString title() {
 
 }  // namespace
 
-QtPlatform::QtPlatform()
-    : print_([](const QPixmap& image) { return printImage(image, QPrinterInfo::defaultPrinter()); }) {}
+QtPlatform::QtPlatform() : print_([](const QPixmap& image) { return printOnDefaultPrinter(image); }) {}
 
 QtPlatform::~QtPlatform() {
     delete about_.data();
@@ -65,9 +63,16 @@ void QtPlatform::printMainWindow() {
     const QPixmap image = client->grab();
     switch (print_(image)) {
         case PrintResult::Printed:
+            emit mainWindowPrinted();
             break;
         case PrintResult::NoPrinter:
             messageBox("No printer is set up, so the window could not be printed.");
+            break;
+        case PrintResult::NoDefaultPrinter:
+            messageBox("No default printer is set, so the window could not be printed.");
+            break;
+        case PrintResult::Refused:
+            messageBox("The printer did not accept the page, so the window was not printed.");
             break;
         case PrintResult::Failed:
             messageBox("The printer could not be started, so the window was not printed.");

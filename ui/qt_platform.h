@@ -1,8 +1,8 @@
 #pragma once
 
 // The platform of the Qt program: real modal message and input boxes, the About window, printing the main
-// window's client area, closing the main window. The print step can be swapped, so the scenario runner can
-// record a print instead of sending it to a printer.
+// window's client area, closing the main window. The print step can be swapped, so a test can print
+// without a printer.
 
 #include <QObject>
 #include <QPointer>
@@ -47,6 +47,8 @@ class QtPlatform : public QObject, public Platform {
   signals:
     // The About box is built and about to be shown.
     void aboutWindowCreated(chargen::ui::DialogWindow* window);
+    // The printer took the main window's page.
+    void mainWindowPrinted();
 
   private:
     QMainWindow* main_ = nullptr;

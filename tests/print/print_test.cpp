@@ -1,5 +1,6 @@
 // Ctrl+P on the program's window, through a CUPS server of the test's own: with a cups-pdf queue the page
-// arrives as a PDF that shows the window; with no queue, or no server at all, a message says so.
+// arrives as a PDF that shows the window; with no queue, no default queue, a queue that refuses jobs, or
+// no server at all, a message says so.
 
 #include <gtest/gtest.h>
 
@@ -137,32 +138,112 @@ TEST(Printing, CtrlPSendsAPageShowingTheWholeWindowToTheDefaultPrinter) {
         << run->client.height();
 }
 
-struct NoPrinterCase {
-    const char* what;
-    bool server;
+// How the test's own CUPS server is set up for one run.
+enum class Printers {
+    NoServer,   // no server at all
+    NoQueue,    // a server with no queue
+    NoDefault,  // a queue, but not the default
+    Rejecting,  // the default queue refuses jobs
+    Holding,    // the default queue takes every job and keeps it
 };
 
-TEST(Printing, WithNoPrinterCtrlPSaysSoAndTheProgramEndsNormally) {
-    const NoPrinterCase cases[] = {{"a server with no queue", true}, {"no server at all", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PrivateCups cups;
-        if (c.server) {
-            if (const QString why = PrivateCups::whyNot(); !why.isEmpty()) {
-                std::printf("skipped %s: %s\n", c.what, qPrintable(why));
-                continue;
-            }
-            if (const QString why = cups.start(); !why.isEmpty()) {
-                std::printf("skipped %s: cannot run a CUPS server here: %s\n", c.what, qPrintable(why));
-                continue;
-            }
-        }
-        // Without start() the socket is never made, so the client finds nothing there.
-        const auto run = printWindow(cups.clientEnvironment());
-        ASSERT_TRUE(run);
-        EXPECT_EQ(run->messages,
-                  QStringList{QStringLiteral("No printer is set up, so the window could not be printed.")});
+constexpr auto kQueue = "keeper";
+
+// Starts the server and sets up its queues; empty when that went well, else why not, for a skip.
+QString setUp(PrivateCups& cups, Printers printers) {
+    if (printers == Printers::NoServer) {
+        // Without start() the socket is never made, so a client finds nothing there.
+        return {};
+    }
+    if (const QString why = PrivateCups::whyNot(); !why.isEmpty()) {
+        return why;
+    }
+    if (const QString why = cups.start(); !why.isEmpty()) {
+        return QStringLiteral("cannot run a CUPS server here: ") + why;
+    }
+    const QString queue = QString::fromLatin1(kQueue);
+    QString failed;
+    if (printers != Printers::NoQueue) {
+        failed = cups.addHoldingQueue(queue);
+    }
+    if (failed.isEmpty() && (printers == Printers::Rejecting || printers == Printers::Holding)) {
+        failed = cups.makeDefault(queue);
+    }
+    if (failed.isEmpty() && printers == Printers::Rejecting) {
+        failed = cups.rejectJobs(queue);
+    }
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    return {};
+}
+
+struct PrinterCase {
+    const char* what;
+    Printers printers;
+    // The message box that comes up, empty for none.
+    const char* message;
+};
+
+// Where no page can be sent, a message says why; where it can, the job is in the queue.
+const PrinterCase kPrinterCases[] = {
+    {"no server at all", Printers::NoServer, "No printer is set up, so the window could not be printed."},
+    {"a server with no queue", Printers::NoQueue,
+     "No printer is set up, so the window could not be printed."},
+    {"a queue that is not the default", Printers::NoDefault,
+     "No default printer is set, so the window could not be printed."},
+    {"a default queue that refuses jobs", Printers::Rejecting,
+     "The printer did not accept the page, so the window was not printed."},
+    {"a default queue that takes the job", Printers::Holding, ""},
+};
+
+void expectJobs(const PrivateCups& cups, const PrinterCase& c) {
+    if (c.printers != Printers::NoServer && c.printers != Printers::NoQueue) {
+        EXPECT_EQ(cups.jobCount(QString::fromLatin1(kQueue)), *c.message == '\0' ? 1 : 0);
     }
 }
+
+TEST(Printing, CtrlPSaysWhyNoPageWasSentAndTheProgramEndsNormally) {
+    for (const auto& c : kPrinterCases) {
+        SCOPED_TRACE(c.what);
+        PrivateCups cups;
+        if (const QString why = setUp(cups, c.printers); !why.isEmpty()) {
+            std::printf("skipped %s: %s\n", c.what, qPrintable(why));
+            continue;
+        }
+        const auto run = printWindow(cups.clientEnvironment());
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->messages.join(QLatin1Char('\n')).toStdString(), c.message);
+        expectJobs(cups, c);
+    }
+}
+
+#ifdef CHARACTER_SCRIPT
+// The runner's --gui mode prints through the program's own path: the print line only for a job the
+// printer took, else the program's message, as a user sees it.
+TEST(Printing, TheRunnersGuiModeReportsOnlyAPageThePrinterTook) {
+    for (const auto& c : kPrinterCases) {
+        SCOPED_TRACE(c.what);
+        PrivateCups cups;
+        if (const QString why = setUp(cups, c.printers); !why.isEmpty()) {
+            std::printf("skipped %s: %s\n", c.what, qPrintable(why));
+            continue;
+        }
+        QProcess runner;
+        runner.setProcessEnvironment(cups.clientEnvironment());
+        runner.start(QStringLiteral(CHARACTER_SCRIPT), {QStringLiteral("--gui")});
+        runner.write("shortcut Ctrl+P\n");
+        runner.closeWriteChannel();
+        ASSERT_TRUE(runner.waitForFinished(60000));
+        EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+        const QString expected =
+            *c.message == '\0'
+                ? QStringLiteral("{\"print\":\"Form1\"}\n")
+                : QStringLiteral("{\"message\":\"%1\",\"title\":\"Character Creation Program\"}\n")
+                      .arg(QString::fromUtf8(c.message));
+        EXPECT_EQ(QString::fromUtf8(runner.readAllStandardOutput()).toStdString(), expected.toStdString());
+        expectJobs(cups, c);
+    }
+}
+#endif
 
 }  // namespace

@@ -155,7 +155,33 @@ QString PrivateCups::addPdfQueue() {
     if (!added.isEmpty()) {
         return added;
     }
-    return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+    return makeDefault(name);
+}
+
+QString PrivateCups::addHoldingQueue(const QString& name) {
+    // Without -E lpadmin leaves a new queue stopped and refusing; cupsaccept then opens it to jobs only.
+    // Nothing listens on the discard port, and a stopped queue never tries it anyway.
+    const QString added = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                                          QStringLiteral("socket://127.0.0.1:9")});
+    return added.isEmpty() ? run(QStringLiteral("cupsaccept"), {name}) : added;
+}
+
+QString PrivateCups::makeDefault(const QString& queue) {
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+}
+
+QString PrivateCups::rejectJobs(const QString& queue) {
+    return run(QStringLiteral("cupsreject"), {queue});
+}
+
+int PrivateCups::jobCount(const QString& queue) const {
+    QString listed;
+    if (!run(QStringLiteral("lpstat"),
+             {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue}, &listed)
+             .isEmpty()) {
+        return -1;
+    }
+    return static_cast<int>(listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
 QString PrivateCups::errorLog() const {
@@ -166,13 +192,16 @@ QString PrivateCups::errorLog() const {
 QProcessEnvironment PrivateCups::clientEnvironment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), socket());
+    // These name a default printer of the client's own, which would stand over the server's.
+    env.remove(QStringLiteral("PRINTER"));
+    env.remove(QStringLiteral("LPDEST"));
     return env;
 }
 
-QString PrivateCups::run(const QString& program, const QStringList& arguments) const {
+QString PrivateCups::run(const QString& program, const QStringList& arguments, QString* output) const {
     QProcess process;
     process.setProcessEnvironment(clientEnvironment());
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(output != nullptr ? QProcess::SeparateChannels : QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(15000)) {
         process.kill();
@@ -180,7 +209,11 @@ QString PrivateCups::run(const QString& program, const QStringList& arguments) c
         return QStringLiteral("%1 did not finish").arg(program);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAll()));
+        return QStringLiteral("%1 failed: %2")
+            .arg(program, QString::fromLocal8Bit(process.readAll() + process.readAllStandardError()));
+    }
+    if (output != nullptr) {
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
     }
     return {};
 }

@@ -27,6 +27,14 @@ class PrivateCups {
     QString start();
     // A cups-pdf queue, made the default, that writes each job as a PDF into outDir(); the error, or empty.
     QString addPdfQueue();
+    // A queue that takes every job and keeps it: it accepts jobs but is stopped, so nothing ever goes to
+    // its device, and it needs neither a driver nor root. Not the default; the error, or empty.
+    QString addHoldingQueue(const QString& name);
+    QString makeDefault(const QString& queue);
+    // The queue refuses every job from now on, as after cupsreject; the error, or empty.
+    QString rejectJobs(const QString& queue);
+    // How many jobs the server holds or has done for the queue, or -1 when it cannot say.
+    int jobCount(const QString& queue) const;
 
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     QString outDir() const { return dir_.filePath(QStringLiteral("out")); }
@@ -35,7 +43,8 @@ class PrivateCups {
     QProcessEnvironment clientEnvironment() const;
 
   private:
-    QString run(const QString& program, const QStringList& arguments) const;
+    // Runs a CUPS tool as a client of this server: the error, or empty; its output goes to output.
+    QString run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
 
     QTemporaryDir dir_;
     QProcess cupsd_;

@@ -17,11 +17,13 @@
 #include <QTimer>
 
 #include "forms/form1.h"
+#include "tools/character-script/player.h"
 #include "ui/caption_label.h"
 #include "ui/dialog_window.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
+#include "ui/program.h"
 #include "ui/qt_platform.h"
 #include "ui/twips.h"
 
@@ -33,8 +35,8 @@ QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    auto app = std::make_unique<QApplication>(argc, argv);
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {
+    auto app = ui::makeApplication(argc, argv, noDisplay, kScenarioError);
     ui::installFontSubstitutions();
     return app;
 }
@@ -109,14 +111,15 @@ void typeInto(QLineEdit* edit, const QString& text) {
 
 class GuiDriver final : public QObject, public Driver {
   public:
-    GuiDriver(EventSink& sink, int& argc, char** argv)
-        : sink_(sink), app_(makeApplication(argc, argv)), form1_(platform_), main_(form1_.model()) {
+    GuiDriver(EventSink& sink, int& argc, char** argv, const NoDisplay& noDisplay)
+        : sink_(sink),
+          app_(makeApplication(argc, argv, noDisplay)),
+          form1_(platform_),
+          main_(form1_.model()) {
         platform_.setMainWindow(&main_);
-        // A print is recorded, not sent: the scenario sees that the window went to the printer.
-        platform_.setPrintStep([this](const QPixmap& /*clientArea*/) {
-            sink_.printed(kMainWindow);
-            return ui::PrintResult::Printed;
-        });
+        // Print goes to the default printer as the program's does; a page that no printer took is the
+        // program's message box, not a print.
+        connect(&platform_, &ui::QtPlatform::mainWindowPrinted, this, [this] { sink_.printed(kMainWindow); });
         connect(&platform_, &ui::QtPlatform::aboutWindowCreated, this,
                 [this](ui::DialogWindow* window) { window->installEventFilter(this); });
         dialogs_.setInterval(0);
@@ -404,8 +407,8 @@ class GuiDriver final : public QObject, public Driver {
 
 }  // namespace
 
-std::unique_ptr<Driver> makeGuiDriver(EventSink& sink, int& argc, char** argv) {
-    return std::make_unique<GuiDriver>(sink, argc, argv);
+std::unique_ptr<Driver> makeGuiDriver(EventSink& sink, int& argc, char** argv, const NoDisplay& noDisplay) {
+    return std::make_unique<GuiDriver>(sink, argc, argv, noDisplay);
 }
 
 }  // namespace chargen::script

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Driver> driver;
     if (gui) {
 #ifdef CHARGEN_HAVE_GUI
-        driver = makeGuiDriver(player, argc, argv);
+        driver = makeGuiDriver(player, argc, argv,
+                               [&player](const std::string& why) { player.writeError(why, 0); });
 #else
         player.writeError("this character-script was built without the GUI mode (CHARGEN_GUI)", 0);
         return finish(player, kScenarioError);
