@@ -6,13 +6,13 @@
 #   run_desktop.sh CHARACTER_CREATOR
 set -u
 program="${1:?usage: run_desktop.sh CHARACTER_CREATOR}"
-here="$(cd "$(dirname "$0")" && pwd)"
 for tool in Xvfb openbox xdotool xprop xwininfo setsid dbus-run-session dbus-send \
     /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d)"
 xvfb="" openbox="" session=""
