@@ -18,6 +18,8 @@ packages=(
     cups cups-client printer-driver-cups-pdf poppler-utils
     # the accessibility check over AT-SPI
     dbus dbus-x11 at-spi2-core python3-pyatspi
+    # the desktop check: a window manager, and X's own tools to read windows and their frames
+    openbox x11-utils
     # packaging: the desktop entry's check and the .deb's dependencies
     desktop-file-utils dpkg-dev file
 )
