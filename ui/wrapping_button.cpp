@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <optional>
+#include <vector>
 
 #include "ui/fonts.h"
 
@@ -89,6 +90,37 @@ QRect focusFrameAround(const QRect& caption) {
     return caption.adjusted(-2, -1, 2, 1);
 }
 
+// The box of a check box or option button beside this button, in this button's coordinates; empty for
+// any other widget.
+QRect neighboursBox(const QWidget& button, const QWidget& other) {
+    const bool isCheckBox = qobject_cast<const QCheckBox*>(&other) != nullptr;
+    if (!isCheckBox && qobject_cast<const QRadioButton*>(&other) == nullptr) {
+        return {};
+    }
+    QStyleOptionButton option;
+    option.initFrom(&other);
+    const QRect box = other.style()->subElementRect(
+        isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, &other);
+    return box.adjusted(-1, -1, 1, 1).translated(other.pos() - button.pos());
+}
+
+// The overlapping check boxes and option buttons beside this one.
+template <typename Button>
+std::vector<QWidget*> overlappingNeighbours(Button& button) {
+    std::vector<QWidget*> found;
+    if (button.parentWidget() == nullptr) {
+        return found;
+    }
+    for (QObject* child : button.parentWidget()->children()) {
+        auto* other = qobject_cast<QAbstractButton*>(child);
+        if (other != nullptr && other != &button && other->geometry().intersects(button.geometry()) &&
+            !neighboursBox(button, *other).isEmpty()) {
+            found.push_back(other);
+        }
+    }
+    return found;
+}
+
 // Fits the caption and limits the widget to its box, its focus frame and the caption as drawn; a click
 // anywhere else goes to the widget beneath.
 template <typename Button>
@@ -101,6 +133,12 @@ CaptionFit refitBesideIndicator(Button& button, const IndicatorParts& parts) {
     hits += style->subElementRect(parts.focus, &option, &button);
     if (!button.text().isEmpty()) {
         hits += focusFrameAround(captionRect(fit, button.text()));
+    }
+    // A caption that runs under a neighbour's box leaves that box its own click.
+    for (const QWidget* other : overlappingNeighbours(button)) {
+        if (!other->isHidden()) {
+            hits -= neighboursBox(button, *other);
+        }
     }
     button.setMask(hits.intersected(button.rect()));
     button.setToolTip(fit.cut ? button.text() : QString());
@@ -174,6 +212,22 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(fit.room, fit.flags, text());
 }
 
+namespace {
+
+// A box that comes or goes changes where the captions under it take clicks.
+template <typename Button>
+void refitNeighbours(Button& button) {
+    for (QWidget* other : overlappingNeighbours(button)) {
+        if (auto* box = qobject_cast<WrappingCheckBox*>(other)) {
+            box->refit();
+        } else if (auto* radio = qobject_cast<WrappingRadioButton*>(other)) {
+            radio->refit();
+        }
+    }
+}
+
+}  // namespace
+
 void WrappingCheckBox::refit() {
     fit_ = refitBesideIndicator(*this, kCheckBoxParts);
 }
@@ -182,6 +236,9 @@ bool WrappingCheckBox::event(QEvent* event) {
     const bool taken = QCheckBox::event(event);
     if (isRefitEvent(event->type())) {
         refit();
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        refitNeighbours(*this);
     }
     return taken;
 }
@@ -198,6 +255,9 @@ bool WrappingRadioButton::event(QEvent* event) {
     const bool taken = QRadioButton::event(event);
     if (isRefitEvent(event->type())) {
         refit();
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        refitNeighbours(*this);
     }
     return taken;
 }

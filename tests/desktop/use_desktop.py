@@ -212,11 +212,24 @@ def geometry(window):
 
 
 def x_window_at(place):
-    """The program's mapped X window whose geometry is the given AT-SPI extents."""
-    for window in x_windows_of_program():
-        if geometry(window) == place:
+    """The program's mapped X window whose geometry is the given AT-SPI extents. Now and then Qt reports a
+    newly shown window at (0, 0) over AT-SPI while it stands elsewhere; then the one window of its size."""
+    windows = [(window, geometry(window)) for window in x_windows_of_program()]
+    for window, where in windows:
+        if where == place:
             return window
-    return None
+    sized = [window for window, where in windows if where[2:] == place[2:]]
+    return sized[0] if len(sized) == 1 else None
+
+
+def click_window_centre(node):
+    """A click in the middle of a top-level window, at its place on the X screen."""
+    window = x_window_at(extents(node))
+    if window is None:
+        click_centre(node)
+        return
+    x, y, w, h = geometry(window)
+    click(x + w // 2, y + h // 2)
 
 
 def frame_of(window):
@@ -423,7 +436,7 @@ def about_is_active(app, about):
 
 
 def close_about_by_click(app, about):
-    click_centre(about)
+    click_window_centre(about)
     return wait_for(lambda: about_window(app) is None, REACT)
 
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -17,10 +19,12 @@
 namespace chargen::ui {
 namespace {
 
-// Where the style puts the box, and the middle of the caption as far as it reaches within its room.
+// Where the style puts the box (its middle and, a pixel in, its corners: all of it must take the click),
+// and the middle of the caption as far as it reaches within its room.
 struct ButtonPoints {
     QPoint box;
     QPoint caption;
+    std::array<QPoint, 4> boxCorners;
 };
 
 ButtonPoints pointsOf(const QAbstractButton& button) {
@@ -32,7 +36,10 @@ ButtonPoints pointsOf(const QAbstractButton& button) {
     const QRect room = button.style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
     const int reach = std::min(room.width(), QFontMetrics(button.font()).horizontalAdvance(button.text()));
-    return {box.center(), QPoint(room.left() + reach / 2, room.center().y())};
+    const QRect inner = box.adjusted(1, 1, -1, -1);
+    return {box.center(),
+            QPoint(room.left() + reach / 2, room.center().y()),
+            {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}};
 }
 
 bool inOptionFrame(const FormModel& model, ControlId id) {
@@ -46,6 +53,8 @@ TEST(ButtonHits, EveryBoxAndCaptionInAFrameBelongsToItsOwnButton) {
     Form1 form(platform);
     FormModel& model = form.model();
     FormView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     int checked = 0;
     for (ControlId id = 0; id < model.controlCount(); ++id) {
         if (!inOptionFrame(model, id)) {
@@ -60,8 +69,11 @@ TEST(ButtonHits, EveryBoxAndCaptionInAFrameBelongsToItsOwnButton) {
         ASSERT_NE(button, nullptr) << model.refText(id);
         QApplication::processEvents();
         const ButtonPoints points = pointsOf(*button);
-        for (const auto& [what, point] :
-             {std::pair{"box", points.box}, std::pair{"caption", points.caption}}) {
+        for (const auto& [what, point] : {std::pair{"box", points.box}, std::pair{"caption", points.caption},
+                                          std::pair{"box's top left", points.boxCorners[0]},
+                                          std::pair{"box's top right", points.boxCorners[1]},
+                                          std::pair{"box's bottom left", points.boxCorners[2]},
+                                          std::pair{"box's bottom right", points.boxCorners[3]}}) {
             const QWidget* hit = frame->childAt(button->mapTo(frame, point));
             EXPECT_EQ(hit, button) << model.refText(id) << "'s " << what << " goes to "
                                    << (hit != nullptr ? hit->objectName().toStdString() : "nothing");
