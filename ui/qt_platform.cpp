@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScrollArea>
+#include <QWindow>
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
@@ -36,6 +37,7 @@ void QtPlatform::messageBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, title(), QString::fromStdString(text), QMessageBox::Ok, main_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    giveKeysBackToMainWindow();
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt) {
@@ -46,7 +48,9 @@ std::string QtPlatform::inputBox(const std::string& prompt) {
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveKeysBackToMainWindow();
+    if (!accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -89,6 +93,20 @@ void QtPlatform::closeAbout() {
     // Called from the box's own handlers: close() only schedules the deletion.
     if (DialogWindow* window = aboutWindow()) {
         window->close();
+        giveKeysBackToMainWindow();
+    }
+}
+
+// Window managers activate the window behind a box that goes away; not every platform does (offscreen
+// leaves no window active), and the main window's shortcuts would then reach nothing. The window itself is
+// asked, not QWidget::activateWindow(): that does nothing while a hidden popup of the window, such as a
+// combo box's list, still holds the focus.
+void QtPlatform::giveKeysBackToMainWindow() {
+    if (main_ == nullptr || !main_->isVisible() || main_->isActiveWindow()) {
+        return;
+    }
+    if (QWindow* handle = main_->windowHandle()) {
+        handle->requestActivate();
     }
 }
 

@@ -49,6 +49,8 @@ class QtPlatform : public QObject, public Platform {
     void aboutWindowCreated(chargen::ui::DialogWindow* window);
 
   private:
+    void giveKeysBackToMainWindow();
+
     QMainWindow* main_ = nullptr;
     QPointer<DialogWindow> about_;
     PrintStep print_;
