@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/form1.h"
 #include "ui/caption_label.h"
@@ -322,10 +323,13 @@ class GuiDriver final : public QObject, public Driver {
         QCoreApplication::processEvents();
     }
 
+    // As the user's click on its title bar would. The window itself is asked: QWidget::activateWindow()
+    // does nothing while a hidden popup of the window, a combo box's list, still holds the focus.
     void activateMainWindow() {
-        if (main_.isVisible() && !main_.isActiveWindow()) {
-            main_.activateWindow();
-            (void)QTest::qWaitForWindowActive(&main_);
+        QWindow* handle = main_.windowHandle();
+        if (main_.isVisible() && !main_.isActiveWindow() && handle != nullptr) {
+            handle->requestActivate();
+            (void)QTest::qWaitFor([this] { return main_.isActiveWindow(); });
         }
     }
 
