@@ -2,11 +2,13 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QWindow>
+#include <limits>
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
@@ -45,6 +47,8 @@ std::string QtPlatform::inputBox(const std::string& prompt) {
     dialog.setWindowTitle(title());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
+    // The answer may be as long as any text the program takes, as in the window's own text boxes.
+    dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
     }

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -101,6 +102,17 @@ TEST_F(QtPlatformTest, TheMainWindowHasTheKeysAgainOnceABoxGoes) {
     }
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtPlatformTest, AnInputBoxTakesAnAnswerLongerThanALineEditsDefaultLimit) {
+    const QString answer(40000, QLatin1Char('7'));
+    QTimer::singleShot(0, [&answer] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(answer);
+            dialog->accept();
+        }
+    });
+    EXPECT_EQ(platform.inputBox("How many?"), answer.toStdString());
 }
 
 struct FitCase {
