@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
+#include <chrono>
 
 #include "tools/character-script/headless_driver.h"
 
@@ -51,6 +53,30 @@ TEST(GuiDriver, ALongTypedTextComesBackWholeAsHeadless) {
         // Compared, not printed: forty thousand characters say nothing in a failure.
         EXPECT_TRUE(typed == text && typed == textOf(*headless, box)) << box;
     }
+}
+
+// Seconds for each character of a text of this length typed over another one.
+double secondsPerCharacter(std::size_t length, int runs) {
+    const std::string texts[] = {longText(length, 'a'), longText(length, 'A')};
+    double best = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        gui->type(kMainWindow, ParsedRef{"txtname"}, texts[run % 2]);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best / static_cast<double>(length);
+}
+
+// Ten times the text costs about ten times as long, not a hundred; the best of a few runs each, so a busy
+// machine does not decide it.
+TEST(GuiDriver, TypingCostsAboutTheSamePerCharacterWhateverTheLength) {
+    gui->chooseMenu("info");
+    gui->type(kMainWindow, ParsedRef{"txtname"}, "warm");
+    const double shortText = secondsPerCharacter(2000, 5);
+    const double longer = secondsPerCharacter(20000, 3);
+    EXPECT_LT(longer, 3 * shortText) << "per character: " << shortText * 1e6 << " us at 2,000, "
+                                     << longer * 1e6 << " us at 20,000";
 }
 
 }  // namespace

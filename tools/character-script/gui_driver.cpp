@@ -81,8 +81,11 @@ void pressCharacter(QWidget* target, const QString& character) {
     }
 }
 
-// Replaces the line's text as a user does: click into it, select all, type. A character that no key types
-// (a line break, a control character) goes in as a paste would put it.
+// Replaces the line's text as a user does: click into it, select all, type. Characters that keys type go
+// in a run at a time, each run on one key event that carries its text, as an input method commits a
+// phrase: the line lays its whole text out again on every change, so a key for each character would
+// cost the square of the text's length. A run of characters that no key types (line breaks, control
+// characters) goes in as a paste would put it.
 void typeInto(QLineEdit* edit, const QString& text) {
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -92,20 +95,33 @@ void typeInto(QLineEdit* edit, const QString& text) {
         }
         return;
     }
+    qsizetype runStart = 0;
+    bool runPrintable = false;
+    const auto putRun = [&](qsizetype end) {
+        if (end == runStart) {
+            return;
+        }
+        const QString run = text.mid(runStart, end - runStart);
+        if (runPrintable) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, run, Qt::NoModifier);
+        } else {
+            edit->insert(run);
+        }
+        runStart = end;
+    };
     for (qsizetype at = 0; at < text.size();) {
         const bool pair =
             text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        const QString piece = text.mid(at, length);
         const char32_t code =
             pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-        if (QChar::isPrint(code)) {
-            pressCharacter(edit, piece);
-        } else {
-            edit->insert(piece);
+        const bool printable = QChar::isPrint(code);
+        if (printable != runPrintable) {
+            putRun(at);
+            runPrintable = printable;
         }
-        at += length;
+        at += pair ? 2 : 1;
     }
+    putRun(text.size());
 }
 
 class GuiDriver final : public QObject, public Driver {
