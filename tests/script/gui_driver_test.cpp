@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QMenu>
+#include <QWindow>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -77,6 +80,36 @@ TEST(GuiDriver, TypingCostsAboutTheSamePerCharacterWhateverTheLength) {
     const double longer = secondsPerCharacter(20000, 3);
     EXPECT_LT(longer, 3 * shortText) << "per character: " << shortText * 1e6 << " us at 2,000, "
                                      << longer * 1e6 << " us at 20,000";
+}
+
+template <typename Widget>
+Widget* widgetNamed(const char* name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return qobject_cast<Widget*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+// A menu's window that once had the focus is tied to the application's focus tracking until another
+// window takes the focus over; a menu that closed with it kept that tie, one more for every opening.
+TEST(GuiDriver, AClosedMenuKeepsNoTieToTheFocusTracking) {
+    for (const char* command : {"info", "abilities", "Help", "info"}) {
+        gui->chooseMenu(command);
+    }
+    int menus = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (menu != nullptr && menu->windowHandle() != nullptr) {
+            ++menus;
+            // Undoing every tie of the signal says whether there was one.
+            EXPECT_FALSE(QObject::disconnect(menu->windowHandle(), SIGNAL(focusObjectChanged(QObject*)),
+                                             nullptr, nullptr))
+                << menu->title().toStdString();
+        }
+    }
+    EXPECT_GE(menus, 2);
 }
 
 }  // namespace

@@ -191,6 +191,7 @@ class GuiDriver final : public QObject, public Driver {
             QMenuBar* bar = main_.menuBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
             (void)QTest::qWaitForWindowExposed(menu);
+            keepFocusWhileMenuIsOpen();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         });
     }
@@ -346,6 +347,18 @@ class GuiDriver final : public QObject, public Driver {
         if (main_.isVisible() && !main_.isActiveWindow() && handle != nullptr) {
             handle->requestActivate();
             (void)QTest::qWaitFor([this] { return main_.isActiveWindow(); });
+        }
+    }
+
+    // Offscreen makes an open menu the focus window, and a menu drops its native window as it closes, which
+    // clears the focus window without undoing Qt's link from that window to the application's focus
+    // tracking: one more link for every menu opened. As on a desktop, the main window keeps the focus
+    // while its menu is open, and the menu closes as a window without it.
+    void keepFocusWhileMenuIsOpen() {
+        QWindow* handle = main_.windowHandle();
+        if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
+            handle->requestActivate();
+            (void)QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; });
         }
     }
 
