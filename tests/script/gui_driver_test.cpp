@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLineEdit>
 #include <QMenu>
 #include <QWindow>
 #include <QtGlobal>
@@ -90,6 +91,20 @@ Widget* widgetNamed(const char* name) {
         }
     }
     return nullptr;
+}
+
+// Over a long run a text box is typed into again and again; only the last typing stays to be undone, as
+// it would for a user who typed it, so the box's history does not grow with the run.
+TEST(GuiDriver, OnlyTheLastTypingInABoxCanBeUndone) {
+    gui->chooseMenu("info");
+    for (const char* text : {"Nightshade", "Dayshade", "Moonshade"}) {
+        gui->type(kMainWindow, ParsedRef{"txtname"}, text);
+    }
+    auto* edit = widgetNamed<QLineEdit>("txtname");
+    ASSERT_NE(edit, nullptr);
+    edit->undo();
+    EXPECT_EQ(edit->text(), QStringLiteral("Dayshade"));
+    EXPECT_FALSE(edit->isUndoAvailable());
 }
 
 // A menu's window that once had the focus is tied to the application's focus tracking until another

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -87,6 +88,12 @@ void pressCharacter(QWidget* target, const QString& character) {
 // cost the square of the text's length. A run of characters that no key types (line breaks, control
 // characters) goes in as a paste would put it.
 void typeInto(QLineEdit* edit, const QString& text) {
+    // The line keeps every character ever taken out or put in for its undo, and each typing replaces the
+    // whole text: over a long run that grows without bound. Only this typing stays to be undone.
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(edit->text());
+    }
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
