@@ -11,12 +11,13 @@ build="${BENCH_BUILD_DIR:-build-bench}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target handlers_bench widgets_bench startup_window bare_window \
-    startup_compare >/dev/null
+    startup_compare runner_memory_bench >/dev/null
 
 if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
     "$build/bench/widgets_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
+    "$build/bench/runner_memory_bench" --actions=500 >/dev/null 2>&1
     echo "bench: smoke pass done"
     exit 0
 fi
@@ -101,3 +102,5 @@ for key, label in labels.items():
 PY
 rm -rf "$out"
 echo "bench: docs/performance.md written"
+# The runner's memory over a long --gui run, after warm-up and after 200,000 actions; minutes, not seconds.
+"$build/bench/runner_memory_bench" --benchmark_counters_tabular=true 2>/dev/null

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "ui/accessibility.h"
@@ -256,11 +257,13 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             return createLabel(id, parent);
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setPlaceholderText(qt(c.placeholder));
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
             auto* combo = new ComboBox(parent);
+            combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);

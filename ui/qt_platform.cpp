@@ -2,9 +2,12 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QWindow>
+#include <limits>
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
@@ -34,6 +37,7 @@ void QtPlatform::messageBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, title(), QString::fromStdString(text), QMessageBox::Ok, main_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    giveKeysBackToMainWindow();
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt) {
@@ -41,10 +45,14 @@ std::string QtPlatform::inputBox(const std::string& prompt) {
     dialog.setWindowTitle(title());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
+    // The answer may be as long as any text the program takes, as in the window's own text boxes.
+    dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveKeysBackToMainWindow();
+    if (!accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -94,6 +102,20 @@ void QtPlatform::closeAbout() {
     // Called from the box's own handlers: close() only schedules the deletion.
     if (DialogWindow* window = aboutWindow()) {
         window->close();
+        giveKeysBackToMainWindow();
+    }
+}
+
+// Window managers activate the window behind a box that goes away; not every platform does (offscreen
+// leaves no window active), and the main window's shortcuts would then reach nothing. The window itself is
+// asked, not QWidget::activateWindow(): that does nothing while a hidden popup of the window, such as a
+// combo box's list, still holds the focus.
+void QtPlatform::giveKeysBackToMainWindow() {
+    if (main_ == nullptr || !main_->isVisible() || main_->isActiveWindow()) {
+        return;
+    }
+    if (QWindow* handle = main_->windowHandle()) {
+        handle->requestActivate();
     }
 }
 

@@ -51,6 +51,8 @@ class QtPlatform : public QObject, public Platform {
     void mainWindowPrinted();
 
   private:
+    void giveKeysBackToMainWindow();
+
     QMainWindow* main_ = nullptr;
     QPointer<DialogWindow> about_;
     PrintStep print_;

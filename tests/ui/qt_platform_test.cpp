@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -63,6 +66,53 @@ TEST_F(QtPlatformTest, MessageBoxesCarryTheProgramsTitleAndTheTextAsWritten) {
     ASSERT_EQ(boxes.texts.size(), 1U);
     EXPECT_EQ(boxes.texts[0].substr(0, 42), "To start go to info under the view menu\r\nT");
     EXPECT_EQ(boxes.titles[0], "Character Creation Program");
+}
+
+// Some platforms activate no window once a box in front of the main window goes (offscreen does not); the
+// main window takes the keys back itself, so its shortcuts work at once, also after a list was open.
+TEST_F(QtPlatformTest, TheMainWindowHasTheKeysAgainOnceABoxGoes) {
+    struct Case {
+        const char* command;
+        bool about;
+    };
+    form.model().userChoose("info");
+    for (const Case c : {Case{"Help", false}, Case{"About", true}}) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.command;
+        {
+            testing::MessageBoxCatcher boxes;
+            form.model().userChoose(c.command);
+        }
+        if (c.about) {
+            DialogWindow* about = platform.aboutWindow();
+            ASSERT_NE(about, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+            QTest::keyClick(about, Qt::Key_Escape);
+        }
+        // The event loop runs between two actions of the user.
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(window.view().face(form.model().id("cmbeye")));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window())) << c.command;
+        combo->hidePopup();
+        QApplication::processEvents();
+
+        EXPECT_EQ(QApplication::activeWindow(), &window) << c.command;
+    }
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtPlatformTest, AnInputBoxTakesAnAnswerLongerThanALineEditsDefaultLimit) {
+    const QString answer(40000, QLatin1Char('7'));
+    QTimer::singleShot(0, [&answer] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(answer);
+            dialog->accept();
+        }
+    });
+    EXPECT_EQ(platform.inputBox("How many?"), answer.toStdString());
 }
 
 struct FitCase {

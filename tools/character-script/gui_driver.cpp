@@ -13,8 +13,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/form1.h"
 #include "tools/character-script/player.h"
@@ -82,9 +84,18 @@ void pressCharacter(QWidget* target, const QString& character) {
     }
 }
 
-// Replaces the line's text as a user does: click into it, select all, type. A character that no key types
-// (a line break, a control character) goes in as a paste would put it.
+// Replaces the line's text as a user does: click into it, select all, type. Characters that keys type go
+// in a run at a time, each run on one key event that carries its text, as an input method commits a
+// phrase: the line lays its whole text out again on every change, so a key for each character would
+// cost the square of the text's length. A run of characters that no key types (line breaks, control
+// characters) goes in as a paste would put it.
 void typeInto(QLineEdit* edit, const QString& text) {
+    // The line keeps every character ever taken out or put in for its undo, and each typing replaces the
+    // whole text: over a long run that grows without bound. Only this typing stays to be undone.
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(edit->text());
+    }
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
@@ -93,20 +104,33 @@ void typeInto(QLineEdit* edit, const QString& text) {
         }
         return;
     }
+    qsizetype runStart = 0;
+    bool runPrintable = false;
+    const auto putRun = [&](qsizetype end) {
+        if (end == runStart) {
+            return;
+        }
+        const QString run = text.mid(runStart, end - runStart);
+        if (runPrintable) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, run, Qt::NoModifier);
+        } else {
+            edit->insert(run);
+        }
+        runStart = end;
+    };
     for (qsizetype at = 0; at < text.size();) {
         const bool pair =
             text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        const QString piece = text.mid(at, length);
         const char32_t code =
             pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-        if (QChar::isPrint(code)) {
-            pressCharacter(edit, piece);
-        } else {
-            edit->insert(piece);
+        const bool printable = QChar::isPrint(code);
+        if (printable != runPrintable) {
+            putRun(at);
+            runPrintable = printable;
         }
-        at += length;
+        at += pair ? 2 : 1;
     }
+    putRun(text.size());
 }
 
 class GuiDriver final : public QObject, public Driver {
@@ -177,6 +201,7 @@ class GuiDriver final : public QObject, public Driver {
             QMenuBar* bar = main_.menuBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
             (void)QTest::qWaitForWindowExposed(menu);
+            keepFocusWhileMenuIsOpen();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         });
     }
@@ -325,10 +350,25 @@ class GuiDriver final : public QObject, public Driver {
         QCoreApplication::processEvents();
     }
 
+    // As the user's click on its title bar would. The window itself is asked: QWidget::activateWindow()
+    // does nothing while a hidden popup of the window, a combo box's list, still holds the focus.
     void activateMainWindow() {
-        if (main_.isVisible() && !main_.isActiveWindow()) {
-            main_.activateWindow();
-            (void)QTest::qWaitForWindowActive(&main_);
+        QWindow* handle = main_.windowHandle();
+        if (main_.isVisible() && !main_.isActiveWindow() && handle != nullptr) {
+            handle->requestActivate();
+            (void)QTest::qWaitFor([this] { return main_.isActiveWindow(); });
+        }
+    }
+
+    // Offscreen makes an open menu the focus window, and a menu drops its native window as it closes, which
+    // clears the focus window without undoing Qt's link from that window to the application's focus
+    // tracking: one more link for every menu opened. As on a desktop, the main window keeps the focus
+    // while its menu is open, and the menu closes as a window without it.
+    void keepFocusWhileMenuIsOpen() {
+        QWindow* handle = main_.windowHandle();
+        if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
+            handle->requestActivate();
+            (void)QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; });
         }
     }
 
