@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -41,6 +42,18 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDi
     auto app = ui::makeApplication(argc, argv, noDisplay, kScenarioError);
     ui::installFontSubstitutions();
     return app;
+}
+
+// The offscreen platform notes each native window a backing store was flushed to, and forgets them only
+// when the store is resized. A menu gets a new native window every time it opens, so over a long run
+// those notes pile up; emptying the closed menu's store drops them, and the next opening sizes it again.
+void forgetClosedMenusPicture(QMenu& menu) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") || menu.isVisible()) {
+        return;
+    }
+    if (QBackingStore* store = menu.backingStore()) {
+        store->resize(QSize());
+    }
 }
 
 // A point of the widget that none of its shown children covers, so a click there is the widget's own
@@ -204,6 +217,7 @@ class GuiDriver final : public QObject, public Driver {
             keepFocusWhileMenuIsOpen();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         });
+        forgetClosedMenusPicture(*menu);
     }
 
     void pressShortcut(std::string_view shortcut) override {
