@@ -225,6 +225,10 @@ CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
 }
 
 void CaptionLabel::refreshToolTip() {
+    // Fitting measures the caption in several fonts; a hidden label is fitted when it shows.
+    if (!isVisible()) {
+        return;
+    }
     const QString tip = isCut() ? text_ : QString();
     if (toolTip() != tip) {
         setToolTip(tip);
@@ -288,6 +292,11 @@ void CaptionLabel::changeEvent(QEvent* event) {
         refreshToolTip();
     }
     QWidget::changeEvent(event);
+}
+
+void CaptionLabel::showEvent(QShowEvent* event) {
+    refreshToolTip();
+    QWidget::showEvent(event);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

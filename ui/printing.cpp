@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,13 +15,41 @@ namespace chargen::ui {
 
 namespace {
 
+// The two calls of the CUPS library that tell whether a job arrived. The library is loaded at the first
+// print, not linked: it brings some twenty libraries of its own, which every start would otherwise load
+// for a command most sessions never use. Qt's own printing loads it too, through its print plugin.
+struct CupsJobCalls {
+    using GetJobs = int (*)(cups_job_t**, const char*, int, int);
+    using FreeJobs = void (*)(int, cups_job_t*);
+    GetJobs getJobs = nullptr;
+    FreeJobs freeJobs = nullptr;
+};
+
+const CupsJobCalls& cupsJobCalls() {
+    static const CupsJobCalls calls = [] {
+        CupsJobCalls found;
+        // Never unloaded: QLibrary keeps a library loaded unless told to unload it.
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (library.load()) {
+            found.getJobs = reinterpret_cast<CupsJobCalls::GetJobs>(library.resolve("cupsGetJobs"));
+            found.freeJobs = reinterpret_cast<CupsJobCalls::FreeJobs>(library.resolve("cupsFreeJobs"));
+        }
+        return found;
+    }();
+    return calls;
+}
+
 // The newest of this user's jobs that CUPS knows for the queue, finished ones included (0 for none), or
 // nullopt when CUPS does not answer for it. Job ids only grow, so a newer one after printing is our page.
 std::optional<int> newestJob(const QString& printerName) {
+    const CupsJobCalls& cups = cupsJobCalls();
+    if (cups.getJobs == nullptr || cups.freeJobs == nullptr) {
+        return std::nullopt;
+    }
     // An instance ("queue/instance") prints on its queue.
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs(&jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cups.getJobs(&jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
     if (count < 0) {
         return std::nullopt;
     }
@@ -28,7 +57,7 @@ std::optional<int> newestJob(const QString& printerName) {
     for (int i = 0; i < count; ++i) {
         newest = std::max(newest, jobs[i].id);
     }
-    cupsFreeJobs(count, jobs);
+    cups.freeJobs(count, jobs);
     return newest;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -170,7 +172,11 @@ TEST(CaptionFit, TitlesOfAFigureStayOnOneLineClearOfTheFigure) {
 
 class CaptionTips : public ::testing::Test {
   protected:
-    CaptionTips() : model(testing::testWindow(), testing::testControls()), view(model) {}
+    // Shown, as the user sees it: a hidden label is fitted, and its tooltip set, when it shows.
+    CaptionTips() : model(testing::testWindow(), testing::testControls()), view(model) {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 
     FormModel model;
     FormView view;
@@ -186,6 +192,15 @@ TEST_F(CaptionTips, ACaptionStillCutShowsWholeInItsTooltipAndOnlyThen) {
         model.setCaption(name, "Short");
         EXPECT_TRUE(face->toolTip().isEmpty()) << name;
     }
+}
+
+TEST_F(CaptionTips, AHiddenLabelGetsItsTooltipWhenItShows) {
+    const QString tooLong = QStringLiteral(
+        "A caption far too long for any of these boxes even drawn as narrow as the font will go, and more");
+    model.hide("label");
+    model.setCaption("label", tooLong.toStdString());
+    model.show("label");
+    EXPECT_EQ(view.face(model.id("label"))->toolTip(), tooLong);
 }
 
 }  // namespace
