@@ -100,7 +100,8 @@ for key, label in labels.items():
     t = widgets[key]
     print(f"| {label} | {t / 1000:.2f} ms, {mark(t < 2000)} |")
 PY
+# The runner's memory over a long --gui run, after warm-up and after 200,000 actions; minutes, not seconds.
+"$build/bench/runner_memory_bench" --benchmark_format=json 2>/dev/null >"$out/memory.json"
+scripts/bench-memory-section.py "$out/memory.json" >>docs/performance.md
 rm -rf "$out"
 echo "bench: docs/performance.md written"
-# The runner's memory over a long --gui run, after warm-up and after 200,000 actions; minutes, not seconds.
-"$build/bench/runner_memory_bench" --benchmark_counters_tabular=true 2>/dev/null
