@@ -34,13 +34,13 @@ const std::vector<std::string>& challengeList() {
 std::vector<ControlSpec> challengeControls() {
     return {
         // clang-format off
-        {.name = "cmbChallenge1", .kind = ControlKind::ComboBox, .place = {840, 3720, 2175, 315}, .initial = "Challenges", .visible = false, .list = challengeList()},
-        {.name = "txtchallenge1", .kind = ControlKind::TextBox, .place = {3960, 3720, 1695, 285}, .visible = false},
-        {.name = "cmb13", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3"}, .placeholder = "Stones"},
-        {.name = "cmb15", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3", "4", "5"}, .placeholder = "Stones"},
-        {.name = "cmb24", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"2", "3", "4"}, .placeholder = "Stones"},
-        {.name = "cmb35", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"3", "4", "5"}, .placeholder = "Stones"},
-        {.name = "cmb45", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"4", "5"}, .placeholder = "Stones"},
+        {.name = "cmbChallenge1", .kind = ControlKind::ComboBox, .place = {840, 3720, 2175, 315}, .initial = "Challenges", .visible = false, .list = challengeList(), .accessibleName = "Challenge"},
+        {.name = "txtchallenge1", .kind = ControlKind::TextBox, .place = {3960, 3720, 1695, 285}, .visible = false, .accessibleName = "Challenge detail"},
+        {.name = "cmb13", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3"}, .placeholder = "Stones", .accessibleName = "Challenge value"},
+        {.name = "cmb15", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"1", "2", "3", "4", "5"}, .placeholder = "Stones", .accessibleName = "Challenge value"},
+        {.name = "cmb24", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"2", "3", "4"}, .placeholder = "Stones", .accessibleName = "Challenge value"},
+        {.name = "cmb35", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"3", "4", "5"}, .placeholder = "Stones", .accessibleName = "Challenge value"},
+        {.name = "cmb45", .kind = ControlKind::ComboBox, .place = {3120, 3720, 735, 315}, .visible = false, .list = {"4", "5"}, .placeholder = "Stones", .accessibleName = "Challenge value"},
         {.name = "cmdaddChal", .kind = ControlKind::CommandButton, .place = {5760, 3720, 1815, 615}, .initial = "Add Challenges", .visible = false},
         {.name = "cmdRemoveChal", .kind = ControlKind::CommandButton, .place = {5760, 4440, 1815, 615}, .initial = "Remove Challenges", .visible = false},
         {.name = "cmdEditChal", .kind = ControlKind::CommandButton, .place = {5760, 5160, 1815, 615}, .initial = "Edit Challenges", .visible = false},

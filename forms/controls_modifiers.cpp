@@ -47,8 +47,8 @@ const std::vector<std::string>& modifierCatalogue() {
 std::vector<ControlSpec> modifierEditorControls() {
     return {
         // clang-format off
-        {.name = "Modifier", .kind = ControlKind::ComboBox, .place = {240, 360, 2655, 315}, .initial = "Select Modifier", .visible = false, .list = modifierCatalogue()},
-        {.name = "cmbModLevel", .kind = ControlKind::ComboBox, .place = {3000, 360, 615, 315}, .visible = false, .list = numberList(1, 12), .placeholder = "Level"},
+        {.name = "Modifier", .kind = ControlKind::ComboBox, .place = {240, 360, 2655, 315}, .initial = "Select Modifier", .visible = false, .list = modifierCatalogue(), .accessibleName = "Modifier type"},
+        {.name = "cmbModLevel", .kind = ControlKind::ComboBox, .place = {3000, 360, 615, 315}, .visible = false, .list = numberList(1, 12), .placeholder = "Level", .accessibleName = "Modifier level"},
         {.name = "cmdcompilemod", .kind = ControlKind::CommandButton, .place = {3720, 360, 1575, 495}, .initial = "Compile cost of modifier", .visible = false},
         {.name = "cmdAccept", .kind = ControlKind::CommandButton, .place = {5400, 360, 1575, 495}, .initial = "Accept Modifier", .visible = false},
         {.name = "cmdAddMod", .kind = ControlKind::CommandButton, .place = {8400, 0, 1575, 855}, .initial = "Add Modifier", .visible = false},

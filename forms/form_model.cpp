@@ -94,6 +94,10 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
         c.autoSize = row.autoSize;
         c.list = row.list;
         c.placeholder = row.placeholder;
+        c.scrolls = row.scrolls;
+        c.keptClear = row.keptClear;
+        c.picture = row.picture;
+        c.accessibleName = row.accessibleName;
         c.visible = row.visible;
         if (hasText(row.kind)) {
             c.text = row.initial;

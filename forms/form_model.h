@@ -83,6 +83,14 @@ struct ControlSpec {
     bool autoSize = false;  // the label is sized to its text
     // A word shown greyed in an empty text or combo box to say what goes there; it is never the Text.
     std::string placeholder = {};
+    // A label whose text can outgrow its box: it scrolls rather than cutting the rest off.
+    bool scrolls = false;
+    // A label that stands over every view (the total line): a scrolling label stops above it.
+    bool keptClear = false;
+    // The picture an image shows, by a name the binding knows ("logo").
+    std::string picture = {};
+    // What a screen reader calls a control that its caption does not name.
+    std::string accessibleName = {};
 };
 
 struct MenuCommandSpec {
@@ -121,6 +129,10 @@ struct Control {
     bool autoSize = false;
     std::vector<std::string> list;
     std::string placeholder;  // greyed in the box while it is empty; never the Text
+    bool scrolls = false;
+    bool keptClear = false;
+    std::string picture;
+    std::string accessibleName;
 
     bool visible = true;
     std::string caption;

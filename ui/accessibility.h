@@ -1,8 +1,8 @@
 #pragma once
 
 // What assistive technology hears of the window: each control's accessible name and role. A control with
-// a caption is named by it; a combo box, a text box or a label without a caption of its own takes a
-// readable name from the table here, since the field names beside them are separate labels.
+// a caption is named by it; a combo box, a text box or a label without a caption of its own takes the
+// readable name of its table row, since the field names beside them are separate labels.
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 namespace chargen::ui {
 
-// The name the table gives the control, or empty when its caption names it.
+// The name the control's table row gives it, or empty when its caption names it.
 QString accessibleNameFor(const FormModel& model, ControlId id);
 
 // Makes caption labels known to QAccessible as static text named by their caption; once per process.

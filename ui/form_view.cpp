@@ -13,9 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <string_view>
 
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
@@ -30,19 +28,6 @@ namespace chargen::ui {
 
 namespace {
 
-// The cards and the sheet can hold more lines than their boxes show; they scroll instead of cutting the
-// rest off.
-bool scrollsWhenFull(const Control& control) {
-    constexpr std::array<std::string_view, 4> kScrolling = {"actionbox", "ModifierBox", "ChallengeBox",
-                                                            "cad1"};
-    return control.kind == ControlKind::Label &&
-           std::find(kScrolling.begin(), kScrolling.end(), control.name) != kScrolling.end();
-}
-
-// The total line stands in every view, also over the lower part of the sheet; the sheet's lines scroll
-// above it rather than under it.
-constexpr std::array<std::string_view, 2> kTotalLine = {"lbltotototot", "lbltotal"};
-
 // A scroll area whose view can stop short of its bottom edge.
 class SheetArea : public QScrollArea {
   public:
@@ -51,11 +36,12 @@ class SheetArea : public QScrollArea {
     void keepClearBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
 };
 
+// The pictures are resources named after the picture ("logo" is :/chargen/logo.png).
 QPixmap pictureFor(const Control& control) {
-    if (control.name == "imgLogo") {
-        return QPixmap(QStringLiteral(":/chargen/logo.png"));
+    if (control.picture.empty()) {
+        return {};
     }
-    return {};
+    return QPixmap(QStringLiteral(":/chargen/%1.png").arg(QString::fromStdString(control.picture)));
 }
 
 QString qt(const std::string& text) {
@@ -325,7 +311,7 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
         label->setWordWrap(false);
         return {box, label};
     }
-    if (scrollsWhenFull(control)) {
+    if (control.scrolls) {
         auto* area = new SheetArea(parent);
         area->keepClearBelow(overlapWithTotalLine(id));
         area->setFocusPolicy(Qt::NoFocus);
@@ -399,12 +385,11 @@ int FormView::overlapWithTotalLine(ControlId id) const {
     }
     const int bottom = sheet.place.top + sheet.place.height;
     int clearFrom = bottom;
-    for (const std::string_view name : kTotalLine) {
-        const auto lineId = model_.find(name);
-        if (!lineId) {
+    for (ControlId lineId = 0; lineId < model_.controlCount(); ++lineId) {
+        if (!model_.control(lineId).keptClear) {
             continue;
         }
-        const Twips& line = model_.control(*lineId).place;
+        const Twips& line = model_.control(lineId).place;
         const bool across =
             line.left < sheet.place.left + sheet.place.width && sheet.place.left < line.left + line.width;
         if (across && line.top > sheet.place.top && line.top < clearFrom) {

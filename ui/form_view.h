@@ -69,7 +69,8 @@ class FormView : public QWidget, private FormObserver {
     void showValue(ControlId id);
     void fitAutoSizeLabel(ControlId id);
     void focusFirstShown();
-    // How far the total line reaches into a sheet from its bottom, in pixels.
+    // How far the labels kept clear reach into a sheet from its bottom, in pixels: the total line stands
+    // in every view, also over the lower part of the sheet, whose lines scroll above it, not under it.
     int overlapWithTotalLine(ControlId id) const;
 
     FormModel& model_;

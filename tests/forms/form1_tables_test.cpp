@@ -159,6 +159,39 @@ TEST_F(Form1Tables, PlaceholdersSayWhatGoesIntoTheValueBoxesAndAreNeverTheirText
     EXPECT_EQ(placeholders, expected);
 }
 
+// The binding draws a row by these marks alone, so one on the wrong kind of control would silently do
+// nothing; and a field with no caption of its own would be read out as nothing at all.
+TEST(ControlMarks, SitOnTheKindsThatUseThemAndEveryFieldHasAReadableName) {
+    const FormModel main{form1Window(), form1Controls(), form1Menus()};
+    const FormModel splash{splashWindow(), splashControls()};
+    int scrolling = 0;
+    int keptClear = 0;
+    for (const FormModel* model : {&main, &splash}) {
+        for (ControlId id = 0; id < model->controlCount(); ++id) {
+            const auto& c = model->control(id);
+            SCOPED_TRACE(model->refText(id));
+            if (c.scrolls) {
+                ++scrolling;
+                EXPECT_EQ(c.kind, ControlKind::Label);
+                EXPECT_FALSE(c.autoSize);
+            }
+            if (c.keptClear) {
+                ++keptClear;
+                EXPECT_EQ(c.kind, ControlKind::Label);
+                EXPECT_TRUE(c.visible);
+                EXPECT_FALSE(c.container.has_value());
+            }
+            EXPECT_EQ(c.picture.empty(), c.kind != ControlKind::Image);
+            if (hasText(c.kind) || c.kind == ControlKind::Image) {
+                EXPECT_FALSE(c.accessibleName.empty());
+            }
+        }
+    }
+    // The 22 cards and the sheet; the total line and its title.
+    EXPECT_EQ(scrolling, 23);
+    EXPECT_EQ(keptClear, 2);
+}
+
 TEST_F(Form1Tables, MenuBarAndShortcuts) {
     ASSERT_EQ(form.menus().size(), 4u);
     EXPECT_EQ(form.menus()[0].caption, "File");
