@@ -1,116 +1,48 @@
+#include <string_view>
+
+#include "core/action_rules.h"
 #include "forms/form1_tables.h"
 #include "forms/table_helpers.h"
 
 namespace chargen {
 
+namespace {
+
+// Priced when typed, but no entry of the action list.
+constexpr std::string_view kEnhancedAbilities = "Enhanced Abilities";
+
+std::vector<std::string> textsOf(const std::vector<Amount>& amounts) {
+    std::vector<std::string> texts;
+    for (const auto& amount : amounts) {
+        texts.emplace_back(amount.text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// The lists are the rule tables' rows in the tables' order, so a listed action always has a rule.
 const std::vector<std::string>& actionCatalogue() {
     // Not sorted: the magic actions come last.
-    static const std::vector<std::string> list = {
-        "Acrobatics",
-        "Astral Travel",
-        "Biocomputing",
-        "Black Ops/Spying",
-        "Blasting",
-        "Buisness Skills",
-        "Charge Objects",
-        "Combat, Close",
-        "Combat, Ranged",
-        "Computers",
-        "Concentration",
-        "Create Illusions",
-        "Drain Energy",
-        "Energy Absorption/Reflection",
-        "Fear",
-        "Fireworks",
-        "Flight",
-        "Force Blast",
-        "Force Field",
-        "Gambling",
-        "General Knowladge",
-        "Genetic Engineering",
-        "Growth",
-        "Healing",
-        "Hex-Spheres",
-        "Hunting/Tracking",
-        "Inventing",
-        "Invisibility",
-        "Leadership",
-        "Mastery of Element",
-        "Mastery of Death",
-        "Mastery of Magnitism",
-        "Manipulate Mutagenic Fields",
-        "Metamorphosis",
-        "Ninja",
-        "Personalized Actions",
-        "Phase Shift",
-        "Pheromones",
-        "Phoenix Force",
-        "Power Boost",
-        "Power Cosmic",
-        "Psi-Weapon",
-        "Shape Shifting",
-        "Shrink",
-        "Social Skills",
-        "Steal Superpower",
-        "Streching",
-        "Technology",
-        "Telekenisis",
-        "Telepathy",
-        "Teleportation",
-        "Thieving",
-        "Tongue/Tail/Tendril Whip",
-        "Unstopable",
-        "Vehicle Operation",
-        "Ventriloquism",
-        "Wall-Crawling/Climbing",
-        "Web-Slinging",
-        "Mastery of Magic",
-        "Sorcery",
-        "Summoning",
-        "Witchcraft",
-        "Magical Travel",
-    };
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> actions;
+        for (const auto& rule : actionRules()) {
+            if (rule.action != kEnhancedAbilities) {
+                actions.emplace_back(rule.action);
+            }
+        }
+        return actions;
+    }();
     return list;
 }
 
 const std::vector<std::string>& advantageList() {
-    static const std::vector<std::string> list = {
-        "Extra Ability Bonus/Weapon Modifier",
-        "Area Effect",
-        "Attack Againt Ability+ Defense to Disable",
-        "Attack vs Enemy Ability",
-        "Convertable to human Form",
-        "Damage x2",
-        "Damage x3",
-        "Disables if any Damage Occurs",
-        "Each Aditional Elemtent",
-        "Others Benifit From Power",
-        "Overstrain",
-        "Power Damages or Stuns at will",
-        "Works at increased Range",
-    };
+    static const std::vector<std::string> list = textsOf(advantageAmounts());
     return list;
 }
 
 const std::vector<std::string>& disadvantageList() {
-    static const std::vector<std::string> list = {
-        "Action/Modifier doesn't help Friends",
-        "Affect only Non-living substances",
-        "Automatically cause collateral Damage",
-        "Can't be Improved by lines",
-        "Counterattack only, may not initate attack",
-        "No Bonus",
-        "Not Particularly Useful",
-        "One Target Only",
-        "Only in conjunction with other Action/Modifier",
-        "Only used to Save Lives",
-        "Only works in Limbo",
-        "Others not Shielded from Power use",
-        "Power out of control without divice",
-        "Power weaker away from power source",
-        "Stones can't be split between attack/defense",
-        "Takes Extra time to prepar",
-    };
+    static const std::vector<std::string> list = textsOf(disadvantageAmounts());
     return list;
 }
 

@@ -1,32 +1,18 @@
+#include "core/challenge_table.h"
 #include "forms/form1_tables.h"
 #include "forms/table_helpers.h"
 
 namespace chargen {
 
+// The challenge table's rows in its order, so a listed challenge always has its card and value list.
 const std::vector<std::string>& challengeList() {
-    // "Power is painful to use " really ends in a space.
-    static const std::vector<std::string> list = {
-        "Non-Human Appearence",
-        "Minor Disability",
-        "Special Vulnerabilities",
-        "Losing a sense",
-        "Restricted movement",
-        "Psychological",
-        "Can't or won't ride/drive cars",
-        "Won't go to certain place",
-        "Won't Break the law",
-        "Power dangerous to self",
-        "Major psychological restriction",
-        "Power is painful to use ",
-        "Chronic disease of condition",
-        "Character need attachment to live",
-        "Compulsion to stick up for underdog",
-        "Haunted past",
-        "Deadly Enemy",
-        "Conflicting intrests",
-        "Legacy Virus",
-        "Techno-Organic Virus",
-    };
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> challenges;
+        for (const auto& row : challengeCards()) {
+            challenges.emplace_back(row.challenge);
+        }
+        return challenges;
+    }();
     return list;
 }
 
