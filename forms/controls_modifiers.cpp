@@ -3,6 +3,8 @@
 
 namespace chargen {
 
+// No one rule table holds every modifier (some are priced by a number, some by a price of their own, two
+// not at all), so the list is its own data; a test checks it against the rules both ways.
 const std::vector<std::string>& modifierCatalogue() {
     // Not sorted: "Reconstitute Self" comes before "Radar Sense".
     static const std::vector<std::string> list = {

@@ -4,6 +4,10 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+
+#include "core/character_state.h"
+#include "core/modifier_rules.h"
 
 namespace chargen {
 namespace {
@@ -157,6 +161,36 @@ TEST_F(Form1Tables, PlaceholdersSayWhatGoesIntoTheValueBoxesAndAreNeverTheirText
         {"cmb45", "Stones"}, {"range1", "Range"}, {"range2", "Range"}, {"cmbModLevel", "Level"},
     };
     EXPECT_EQ(placeholders, expected);
+}
+
+// The modifier list has an order of its own ("Reconstitute Self" before "Radar Sense") that no rule table
+// shares, so it is kept as data; this holds it and the rules together.
+TEST(ModifierList, EveryEntryHasARuleAndEveryRuleAnEntry) {
+    const auto& list = modifierCatalogue();
+    const std::set<std::string> entries(list.begin(), list.end());
+    ASSERT_EQ(entries.size(), list.size()) << "an entry listed twice";
+    for (const auto& rule : modifierNumberRules()) {
+        EXPECT_TRUE(entries.count(std::string(rule.modifier))) << rule.modifier << " has a rule but no entry";
+    }
+    for (const std::string_view linked : {kArmorPenetration, kHealingFactor, kAnimalSenses}) {
+        EXPECT_TRUE(entries.count(std::string(linked))) << linked << " is priced but has no entry";
+    }
+    // With a level and every option set, a modifier with a rule is priced or asks for something; the
+    // two the game gives away do neither, and so does a name no rule knows.
+    const std::set<std::string> free = {"Imunity to Reality Distortion", "Translate"};
+    const CharacterState state;
+    auto reacts = [&state](const std::string& modifier) {
+        const auto got = priceModifier({.modifier = modifier,
+                                        .level = "1",
+                                        .durability = "1",
+                                        .isSet = [](const OptionControl&) { return true; },
+                                        .state = &state});
+        return got.showAccept || !got.messages.empty();
+    };
+    for (const auto& entry : list) {
+        EXPECT_EQ(reacts(entry), free.count(entry) == 0) << entry;
+    }
+    EXPECT_FALSE(reacts("Radar Sence"));
 }
 
 // The binding draws a row by these marks alone, so one on the wrong kind of control would silently do
