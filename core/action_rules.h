@@ -10,13 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace chargen {
+#include "core/option_ticks.h"
 
-// An option control of an action's frame, by name and (for the one-element arrays) index.
-struct OptionControl {
-    std::string_view name;
-    int index = -1;
-};
+namespace chargen {
 
 struct OptionChange {
     OptionControl control;
