@@ -4,7 +4,6 @@
 // rules work out a whole number, the action number N, which costForNumber turns into red stones.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,10 +56,9 @@ bool hasNoBonusToTakeAway(std::string_view action);
 
 struct ActionPricingInput {
     std::string_view action;
-    std::string_view level;  // the level list's text
-    // Whether an option control of the action's frame is ticked (check box) or selected (option button).
-    std::function<bool(const OptionControl&)> isSet;
-    int animalSenses = 0;  // modifier slots holding "Animal Senses"
+    std::string_view level;    // the level list's text
+    const OptionTicks& ticks;  // the action frame's option controls as they stand
+    int animalSenses = 0;      // modifier slots holding "Animal Senses"
     std::string_view ad1, ad2, dad1, dad2;
     std::string_view range;  // the text of range1
 };
