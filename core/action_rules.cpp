@@ -169,7 +169,7 @@ std::int64_t baseNumber(const ActionPricingInput& in, const ActionRule* rule, st
             return 0;
         case ActionRule::Special::Healing:
             for (const auto& option : rule->options) {
-                if (in.isSet(option.control)) {
+                if (in.ticks.isSet(option.control)) {
                     return level + option.change;
                 }
             }
@@ -182,7 +182,7 @@ std::int64_t baseNumber(const ActionPricingInput& in, const ActionRule* rule, st
     }
     std::int64_t base = level + rule->offset;
     for (const auto& option : rule->options) {
-        if (in.isSet(option.control)) {
+        if (in.ticks.isSet(option.control)) {
             base += option.change;
         }
     }

@@ -4,19 +4,14 @@
 // rules work out a whole number, the action number N, which costForNumber turns into red stones.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace chargen {
+#include "core/option_ticks.h"
 
-// An option control of an action's frame, by name and (for the one-element arrays) index.
-struct OptionControl {
-    std::string_view name;
-    int index = -1;
-};
+namespace chargen {
 
 struct OptionChange {
     OptionControl control;
@@ -61,10 +56,9 @@ bool hasNoBonusToTakeAway(std::string_view action);
 
 struct ActionPricingInput {
     std::string_view action;
-    std::string_view level;  // the level list's text
-    // Whether an option control of the action's frame is ticked (check box) or selected (option button).
-    std::function<bool(const OptionControl&)> isSet;
-    int animalSenses = 0;  // modifier slots holding "Animal Senses"
+    std::string_view level;    // the level list's text
+    const OptionTicks& ticks;  // the action frame's option controls as they stand
+    int animalSenses = 0;      // modifier slots holding "Animal Senses"
     std::string_view ad1, ad2, dad1, dad2;
     std::string_view range;  // the text of range1
 };

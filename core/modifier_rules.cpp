@@ -132,7 +132,7 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
         }
         number = *level + rule.offset;
         for (const auto& option : rule.options) {
-            if (in.isSet(option.control)) {
+            if (in.ticks.isSet(option.control)) {
                 number += option.change;
             }
         }
@@ -162,8 +162,8 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
     }
 
     if (in.modifier == kHealingFactor) {
-        const bool regular = in.isSet({"optreg"});
-        const bool advanced = in.isSet({"optadvanced"});
+        const bool regular = in.ticks.isSet({"optreg"});
+        const bool advanced = in.ticks.isSet({"optadvanced"});
         if (regular || advanced) {
             const auto durability = readInt16(in.durability);
             if (!durability) {
@@ -195,14 +195,14 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
                 out.showAccept = true;
                 break;
             case OwnPrice::Kind::Choice:
-                out.cost = static_cast<std::int16_t>(in.isSet(price.controls[0].first) ? price.otherCost
-                                                                                       : price.cost);
+                out.cost = static_cast<std::int16_t>(in.ticks.isSet(price.controls[0].first) ? price.otherCost
+                                                                                             : price.cost);
                 out.showAccept = true;
                 break;
             case OwnPrice::Kind::FirstSelected: {
                 bool found = false;
                 for (const auto& [control, cost] : price.controls) {
-                    if (!found && in.isSet(control)) {
+                    if (!found && in.ticks.isSet(control)) {
                         out.cost = static_cast<std::int16_t>(cost);
                         found = true;
                     }
@@ -217,7 +217,7 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
             case OwnPrice::Kind::PerTicked: {
                 int cost = 0;
                 for (const auto& entry : price.controls) {
-                    cost += in.isSet(entry.first) ? price.cost : 0;
+                    cost += in.ticks.isSet(entry.first) ? price.cost : 0;
                 }
                 out.cost = static_cast<std::int16_t>(cost);
                 out.showAccept = out.showAccept || cost != 0;
@@ -231,8 +231,8 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
                 if (level && *level < 0) {
                     return refuse("The level cannot be below 0: please pick one from the list");
                 }
-                const int ticked =
-                    countSlots(visionReadingOrder(), [&](std::string_view name) { return in.isSet({name}); });
+                const int ticked = countSlots(visionReadingOrder(),
+                                              [&](std::string_view name) { return in.ticks.isSet({name}); });
                 out.visionOptionCount = static_cast<std::int16_t>(ticked);
                 const std::int64_t cost = std::int64_t{level.value_or(0)} * ticked;
                 if (!fits16(cost)) {

@@ -4,7 +4,6 @@
 // elsewhere in the character, fifteen by a price of their own, and two not at all.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +37,9 @@ inline constexpr std::string_view kStreching = "Streching";
 
 struct ModifierPricingInput {
     std::string_view modifier;
-    std::string_view level;       // the text of the modifier's level list
-    std::string_view durability;  // the text of the Durability level list
-    std::function<bool(const OptionControl&)> isSet;
+    std::string_view level;                 // the text of the modifier's level list
+    std::string_view durability;            // the text of the Durability level list
+    const OptionTicks& ticks;               // the modifier panels' option controls as they stand
     const CharacterState* state = nullptr;  // slots read by the cross-linked modifiers
 };
 

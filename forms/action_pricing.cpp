@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/stones.h"
 #include "forms/form1.h"
+#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 
 namespace chargen {
@@ -25,33 +26,24 @@ int Form1::animalSensesCount() const {
     return count;
 }
 
-bool Form1::optionIsSet(const OptionControl& control) const {
-    return model_.value({control.name, control.index}) == 1;
-}
-
-std::string Form1::optionCaption(const OptionControl& control) const {
-    return model_.caption({control.name, control.index});
-}
-
 // The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they are.
 void Form1::appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
-                                   CardPage page) const {
+                                   const OptionTicks& ticks, CardPage page) const {
     applyActionCardExtras(card,
                           {.name = name,
                            .level = level,
-                           .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
-                           .caption = [this](const OptionControl& c) { return optionCaption(c); },
+                           .ticks = ticks,
                            .range = state_.actionRange,
                            .animalSenses = animalSensesCount(),
                            .nameBox = model_.text("txtenter")},
                           page);
 }
 
-ActionPricing Form1::priceEditedAction() {
+ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
     auto priced = priceAction({
         .action = model_.text({"action", 0}),
         .level = model_.text("cmbLevel"),
-        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+        .ticks = ticks,
         .animalSenses = animalSensesCount(),
         .ad1 = model_.text("ad1"),
         .ad2 = model_.text("ad2"),
@@ -76,7 +68,7 @@ void Form1::keepActionPricing(const ActionPricing& priced) {
 }
 
 void Form1::CompileClick() {
-    const auto priced = priceEditedAction();
+    const auto priced = priceEditedAction(tickedOptions(model_));
     keepActionPricing(priced);
     using Outcome = ActionPricing::Outcome;
     const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
@@ -110,7 +102,8 @@ void Form1::cmdOKClick() {
     }
     // The price shown came from the controls as they were at the last Compile; a level typed over or an
     // option changed since would be stored at the old price. So the action is priced again as it stands.
-    const auto priced = priceEditedAction();
+    const auto ticks = tickedOptions(model_);
+    const auto priced = priceEditedAction(ticks);
     if (priced.outcome != ActionPricing::Outcome::Priced) {
         return;
     }
@@ -130,7 +123,7 @@ void Form1::cmdOKClick() {
     }
     card += formatCardStones(state_.actionCosts(slot));
     card += kLineBreak;
-    appendActionCardExtras(card, name, levelText, CardPage::Accepted);
+    appendActionCardExtras(card, name, levelText, ticks, CardPage::Accepted);
 
     // All four choices are written every time, empty where none is chosen, so a choice taken back while
     // editing does not stay stored and come back at the next Edit.

@@ -2,6 +2,7 @@
 // the sheet label; page 2 rebuilds the nine action cards from the slots and the current options.
 
 #include "forms/form1.h"
+#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 #include "sheet/character_sheet.h"
 
@@ -30,6 +31,7 @@ void Form1::page1Click() {
     hideEverythingForSheet();
     model_.show("cad1");
 
+    const auto ticks = tickedOptions(model_);
     SheetPage1Inputs in{
         .name = model_.text("txtname"),
         .realName = model_.text("txtrealname"),
@@ -42,8 +44,7 @@ void Form1::page1Click() {
         .team = model_.text("txtTeam"),
         .abilities = abilityLevels(),
         .state = &state_,
-        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
-        .caption = [this](const OptionControl& c) { return optionCaption(c); },
+        .ticks = ticks,
     };
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
         in.challengeCards[static_cast<std::size_t>(slot - 1)] = model_.caption({"ChallengeBox", slot});
@@ -58,6 +59,7 @@ void Form1::page1Click() {
 void Form1::page2Click() {
     showActionCards(true);
     hideEverythingForSheet();
+    const auto ticks = tickedOptions(model_);
     for (int slot = 1; slot <= kActionSlots; ++slot) {
         const auto& name = state_.actionNames(slot);
         const std::string level = std::to_string(state_.actionLevels(slot));
@@ -68,7 +70,7 @@ void Form1::page2Click() {
         } else if (state_.actionLevels(slot) != 0) {
             card = formatCardHeader(name, level);
         }
-        appendActionCardExtras(card, name, level, CardPage::SheetPage2);
+        appendActionCardExtras(card, name, level, ticks, CardPage::SheetPage2);
         model_.setCaption({"actionbox", slot}, card);
     }
     model_.hide("cad1");

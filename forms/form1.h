@@ -81,17 +81,16 @@ class Form1 {
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
-    // The action being edited priced from the controls as they stand, its messages shown; nothing kept.
-    ActionPricing priceEditedAction();
+    // The action being edited priced from its lists as they stand and the options the handler gathered,
+    // its messages shown; nothing kept.
+    ActionPricing priceEditedAction(const OptionTicks& ticks);
     // What a pricing leaves in the record: the range, the slot's number, and the cost when priced.
     void keepActionPricing(const ActionPricing& priced);
     void CompileClick();
     void cmdOKClick();
     int animalSensesCount() const;
-    bool optionIsSet(const OptionControl& control) const;
-    std::string optionCaption(const OptionControl& control) const;
     void appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
-                                CardPage page) const;
+                                const OptionTicks& ticks, CardPage page) const;
 
     // Modifiers: the editor, its slots, its pricing and acceptance.
     void showModifierPanel();

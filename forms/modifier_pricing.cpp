@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/stones.h"
 #include "forms/form1.h"
+#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 
 namespace chargen {
@@ -14,7 +15,7 @@ ModifierPricing Form1::priceEditedModifier() {
         .modifier = model_.text("Modifier"),
         .level = model_.text("cmbModLevel"),
         .durability = model_.text("cmbdur1"),
-        .isSet = [this](const OptionControl& c) { return optionIsSet(c); },
+        .ticks = tickedOptions(model_),
         .state = &state_,
     });
     for (const auto& message : priced.messages) {

@@ -157,15 +157,15 @@ struct Apply {
     void operator()(const FixedLine& e) const { appendCardLine(card, e.text); }
     void operator()(const TickedCaptions& e) const {
         for (const auto& control : e.controls) {
-            if (in.isSet(control)) {
-                appendCardLine(card, in.caption(control));
+            if (in.ticks.isSet(control)) {
+                appendCardLine(card, in.ticks.caption(control));
             }
         }
     }
     void operator()(const RangeLine&) const { appendCardLine(card, "Range " + std::to_string(in.range)); }
     void operator()(const FirstSelected& e) const {
         for (const auto& [control, text] : e.choices) {
-            if (in.isSet(control)) {
+            if (in.ticks.isSet(control)) {
                 appendCardLine(card, text);
                 return;
             }

@@ -4,7 +4,6 @@
 // an action is accepted and the cards rebuilt for the second page of the sheet share these pieces.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +25,7 @@ void appendCardLine(std::string& card, std::string_view line);
 struct ActionCardInputs {
     std::string_view name;   // the action
     std::string_view level;  // the level text of the header
-    std::function<bool(const OptionControl&)> isSet;
-    std::function<std::string(const OptionControl&)> caption;
+    const OptionTicks& ticks;
     std::int16_t range = 0;
     int animalSenses = 0;
     std::string_view nameBox;

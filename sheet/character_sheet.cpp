@@ -26,25 +26,25 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Sh
                            int& healingWithoutType) {
     auto line = [&sheet](std::string_view text) { appendCardLine(sheet, text); };
     auto captionIfSet = [&](std::string_view control) {
-        if (in.isSet({control})) {
-            line(in.caption({control}));
+        if (in.ticks.isSet({control})) {
+            line(in.ticks.caption({control}));
         }
     };
     if (name == "Bone Weapons") {
         for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
-            if (in.isSet({option})) {
-                line(in.caption({option}));
+            if (in.ticks.isSet({option})) {
+                line(in.ticks.caption({option}));
                 break;
             }
         }
     } else if (name == "Claws") {
         captionIfSet("clawretract");
     } else if (name == kHealingFactor) {
-        if (in.isSet({"optreg"})) {
+        if (in.ticks.isSet({"optreg"})) {
             line("Regular");
             line("Heal one white stone per hour and regenerate");
             line("3 red stones per 2 white per pannel");
-        } else if (in.isSet({"optadvanced"})) {
+        } else if (in.ticks.isSet({"optadvanced"})) {
             line("Advanced");
             line("Heal one white stone every ");
             line("2 pannels and regenerate 3 red ");
@@ -59,7 +59,7 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Sh
         }
     } else if (name == "Prescience") {
         const int action = in.state->prescienceActionSlot;
-        if (in.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
+        if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
             line("Limited Prescience");
             line("For use with " + in.state->actionNames(action));
         }

@@ -4,7 +4,6 @@
 // built afresh from what the window holds now.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,7 @@ struct SheetPage1Inputs {
     std::array<std::string_view, kChallengeSlots> challengeCards;  // the card captions, slot 1 first
     const CharacterState* state = nullptr;  // challenge and modifier slots, the prescience action
     // The modifier option controls as they are now, shared by every slot.
-    std::function<bool(const OptionControl&)> isSet;
-    std::function<std::string(const OptionControl&)> caption;
+    const OptionTicks& ticks;
 };
 
 struct SheetPage1 {

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 namespace chargen {
 namespace {
+
+OptionTicks ticksOf(const std::vector<std::string_view>& names) {
+    OptionTicks ticks;
+    for (const auto name : names) {
+        ticks.tick({name});
+    }
+    return ticks;
+}
 
 using Outcome = ActionPricing::Outcome;
 
@@ -13,7 +21,7 @@ struct Case {
     const char* what;
     const char* action;
     const char* level;
-    std::set<std::string> ticked;  // option controls ticked or selected, by name
+    std::vector<std::string_view> ticked;  // option controls ticked or selected, by name
     int animalSenses;
     const char* ad1;
     const char* ad2;
@@ -86,10 +94,11 @@ const Case kCases[] = {
 TEST(PriceAction, StepByStep) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
+        const auto ticks = ticksOf(c.ticked);
         const auto got = priceAction({
             .action = c.action,
             .level = c.level,
-            .isSet = [&](const OptionControl& o) { return c.ticked.count(std::string(o.name)) > 0; },
+            .ticks = ticks,
             .animalSenses = c.animalSenses,
             .ad1 = c.ad1,
             .ad2 = c.ad2,
@@ -120,20 +129,19 @@ TEST(PriceAction, EachOptionAddsItsOwnChange) {
         }
         for (const auto& option : rule.options) {
             SCOPED_TRACE(std::string(rule.action) + " / " + std::string(option.control.name));
-            auto priceWith = [&](bool ticked) {
+            OptionTicks justThis;
+            justThis.tick(option.control);
+            auto priceWith = [&](const OptionTicks& ticks) {
                 return priceAction({.action = rule.action,
                                     .level = "10",
-                                    .isSet =
-                                        [&](const OptionControl& o) {
-                                            return ticked && o.name == option.control.name;
-                                        },
+                                    .ticks = ticks,
                                     .ad1 = A,
                                     .ad2 = A,
                                     .dad1 = D,
                                     .dad2 = D})
                     .number;
             };
-            EXPECT_EQ(priceWith(true) - priceWith(false), option.change);
+            EXPECT_EQ(priceWith(justThis) - priceWith(OptionTicks{}), option.change);
         }
     }
 }
@@ -150,7 +158,7 @@ TEST(PriceAction, BaseNumbersOfSomeRows) {
     for (const auto& [action, number] : bases) {
         const auto got = priceAction({.action = action,
                                       .level = "5",
-                                      .isSet = [](const OptionControl&) { return false; },
+                                      .ticks = OptionTicks{},
                                       .ad1 = A,
                                       .ad2 = A,
                                       .dad1 = D,

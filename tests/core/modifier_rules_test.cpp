@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 namespace chargen {
 namespace {
+
+OptionTicks ticksOf(const std::vector<std::string_view>& names) {
+    OptionTicks ticks;
+    for (const auto name : names) {
+        ticks.tick({name});
+    }
+    return ticks;
+}
 
 struct Case {
     const char* what;
     const char* modifier;
     const char* level;
-    std::set<std::string> set;  // option controls ticked or selected
+    std::vector<std::string_view> set;  // option controls ticked or selected
     int number;
     int cost;
     bool showAccept;
@@ -55,12 +63,12 @@ TEST(PriceModifier, NumbersAndOwnPrices) {
     const CharacterState s;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        const auto got = priceModifier(
-            {.modifier = c.modifier,
-             .level = c.level,
-             .durability = c.durability,
-             .isSet = [&](const OptionControl& o) { return c.set.count(std::string(o.name)) > 0; },
-             .state = &s});
+        const auto ticks = ticksOf(c.set);
+        const auto got = priceModifier({.modifier = c.modifier,
+                                        .level = c.level,
+                                        .durability = c.durability,
+                                        .ticks = ticks,
+                                        .state = &s});
         EXPECT_FALSE(got.refused);
         EXPECT_EQ(got.number, c.number);
         EXPECT_EQ(got.cost, c.cost);
@@ -74,7 +82,7 @@ ModifierPricing price(const CharacterState& s, const char* modifier, const char*
     return priceModifier({.modifier = modifier,
                           .level = level,
                           .durability = durability,
-                          .isSet = [](const OptionControl&) { return false; },
+                          .ticks = OptionTicks{},
                           .state = &s});
 }
 
@@ -127,7 +135,7 @@ TEST(PriceModifier, TypedTextsThatAreNoWholeNumbersAreRefused) {
     const auto durability = priceModifier({.modifier = "Healing Factor",
                                            .level = "",
                                            .durability = "twelve",
-                                           .isSet = [](const OptionControl& o) { return o.name == "optreg"; },
+                                           .ticks = ticksOf({"optreg"}),
                                            .state = &s});
     EXPECT_TRUE(durability.refused);
     // A negative level would give "Vision, Enhanced" a negative price.
@@ -138,7 +146,7 @@ TEST(PriceModifier, TypedTextsThatAreNoWholeNumbersAreRefused) {
     const auto vision = priceModifier({.modifier = "Vision, Enhanced",
                                        .level = "2000",
                                        .durability = "1",
-                                       .isSet = [](const OptionControl&) { return true; },
+                                       .ticks = ticksOf(visionReadingOrder()),
                                        .state = &s});
     EXPECT_TRUE(vision.refused);
     EXPECT_EQ(

@@ -8,10 +8,21 @@
 namespace chargen {
 namespace {
 
-// The option captions come from the window's own tables, as they do in the program.
+// Every check box and option button of the window's own tables ticked, with the caption its row gives it,
+// as the program gathers them.
+OptionTicks everyOptionTicked() {
+    OptionTicks ticks;
+    for (const auto& row : form1Controls()) {
+        if (hasValue(row.kind)) {
+            ticks.tick({row.name, row.index}, row.initial);
+        }
+    }
+    return ticks;
+}
+
 class ActionCardExtras : public ::testing::Test {
   protected:
-    FormModel form{form1Window(), form1Controls(), form1Menus()};
+    const OptionTicks allTicked = everyOptionTicked();
 
     std::string card(std::string_view action, bool allSet, CardPage page = CardPage::Accepted,
                      int animalSenses = 2) {
@@ -19,17 +30,16 @@ class ActionCardExtras : public ::testing::Test {
         applyActionCardExtras(text,
                               {.name = action,
                                .level = "5",
-                               .isSet = [allSet](const OptionControl&) { return allSet; },
-                               .caption =
-                                   [this](const OptionControl& c) {
-                                       return form.caption({c.name, c.index});
-                                   },
+                               .ticks = allSet ? allTicked : noneTicked,
                                .range = 6,
                                .animalSenses = animalSenses,
                                .nameBox = "Fire"},
                               page);
         return text;
     }
+
+  private:
+    const OptionTicks noneTicked;
 };
 
 // Every row with every option ticked (and "Medical" as the Healing choice, since both count as set and

@@ -1,0 +1,41 @@
+#include "core/option_ticks.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace chargen {
+
+namespace {
+
+template <class T>
+bool before(const T& tick, const OptionControl& control) {
+    return std::tuple{std::string_view(tick.name), tick.index} < std::tuple{control.name, control.index};
+}
+
+}  // namespace
+
+void OptionTicks::tick(const OptionControl& control, std::string caption) {
+    const auto at = std::lower_bound(ticks_.begin(), ticks_.end(), control,
+                                     [](const Tick& t, const OptionControl& c) { return before(t, c); });
+    if (at != ticks_.end() && at->name == control.name && at->index == control.index) {
+        at->caption = std::move(caption);
+        return;
+    }
+    ticks_.insert(at, Tick{std::string(control.name), control.index, std::move(caption)});
+}
+
+std::string_view OptionTicks::caption(const OptionControl& control) const {
+    const auto* found = find(control);
+    return found != nullptr ? std::string_view(found->caption) : std::string_view();
+}
+
+const OptionTicks::Tick* OptionTicks::find(const OptionControl& control) const {
+    const auto at = std::lower_bound(ticks_.begin(), ticks_.end(), control,
+                                     [](const Tick& t, const OptionControl& c) { return before(t, c); });
+    if (at != ticks_.end() && at->name == control.name && at->index == control.index) {
+        return &*at;
+    }
+    return nullptr;
+}
+
+}  // namespace chargen

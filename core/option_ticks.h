@@ -1,0 +1,41 @@
+#pragma once
+
+// The option controls that are ticked (check boxes) or selected (option buttons), with their captions.
+// The handlers gather them once before a price, a card or the sheet is worked out, so the rules read a
+// plain value and never reach back into the window halfway through.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chargen {
+
+// An option control of an action's frame, by name and (for the one-element arrays) index.
+struct OptionControl {
+    std::string_view name;
+    int index = -1;
+};
+
+class OptionTicks {
+  public:
+    // Marks the control as ticked; ticking it again replaces its caption.
+    void tick(const OptionControl& control, std::string caption = {});
+
+    bool isSet(const OptionControl& control) const { return find(control) != nullptr; }
+    // The caption of a ticked control; empty for one that is not ticked.
+    std::string_view caption(const OptionControl& control) const;
+
+    int count() const { return static_cast<int>(ticks_.size()); }
+
+  private:
+    struct Tick {
+        std::string name;
+        int index = -1;
+        std::string caption;
+    };
+    const Tick* find(const OptionControl& control) const;
+
+    std::vector<Tick> ticks_;  // sorted by name, then index, for a binary search
+};
+
+}  // namespace chargen
