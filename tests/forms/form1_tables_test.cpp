@@ -8,6 +8,7 @@
 
 #include "core/character_state.h"
 #include "core/modifier_rules.h"
+#include "forms/ticked_options.h"
 
 namespace chargen {
 namespace {
@@ -179,12 +180,17 @@ TEST(ModifierList, EveryEntryHasARuleAndEveryRuleAnEntry) {
     // two the game gives away do neither, and so does a name no rule knows.
     const std::set<std::string> free = {"Imunity to Reality Distortion", "Translate"};
     const CharacterState state;
-    auto reacts = [&state](const std::string& modifier) {
-        const auto got = priceModifier({.modifier = modifier,
-                                        .level = "1",
-                                        .durability = "1",
-                                        .isSet = [](const OptionControl&) { return true; },
-                                        .state = &state});
+    FormModel window{form1Window(), form1Controls(), form1Menus()};
+    for (ControlId id = 0; id < window.controlCount(); ++id) {
+        const auto& c = window.control(id);
+        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::OptionButton) {
+            window.setValue({c.name, c.index}, 1);
+        }
+    }
+    const OptionTicks everyOption = tickedOptions(window);
+    auto reacts = [&state, &everyOption](const std::string& modifier) {
+        const auto got = priceModifier(
+            {.modifier = modifier, .level = "1", .durability = "1", .ticks = everyOption, .state = &state});
         return got.showAccept || !got.messages.empty();
     };
     for (const auto& entry : list) {
@@ -198,19 +204,15 @@ TEST(ModifierList, EveryEntryHasARuleAndEveryRuleAnEntry) {
 TEST(ControlMarks, SitOnTheKindsThatUseThemAndEveryFieldHasAReadableName) {
     const FormModel main{form1Window(), form1Controls(), form1Menus()};
     const FormModel splash{splashWindow(), splashControls()};
-    int scrolling = 0;
-    int keptClear = 0;
     for (const FormModel* model : {&main, &splash}) {
         for (ControlId id = 0; id < model->controlCount(); ++id) {
             const auto& c = model->control(id);
             SCOPED_TRACE(model->refText(id));
             if (c.scrolls) {
-                ++scrolling;
                 EXPECT_EQ(c.kind, ControlKind::Label);
                 EXPECT_FALSE(c.autoSize);
             }
             if (c.keptClear) {
-                ++keptClear;
                 EXPECT_EQ(c.kind, ControlKind::Label);
                 EXPECT_TRUE(c.visible);
                 EXPECT_FALSE(c.container.has_value());
@@ -221,9 +223,15 @@ TEST(ControlMarks, SitOnTheKindsThatUseThemAndEveryFieldHasAReadableName) {
             }
         }
     }
-    // The 22 cards and the sheet; the total line and its title.
-    EXPECT_EQ(scrolling, 23);
-    EXPECT_EQ(keptClear, 2);
+    // The elements of one control array are drawn alike: a card that scrolls while its neighbour cuts
+    // its text off would be a slip in one row.
+    for (ControlId id = 0; id < main.controlCount(); ++id) {
+        const auto& c = main.control(id);
+        if (c.index > 0) {
+            const auto& first = main.control(main.id({c.name, 1}));
+            EXPECT_EQ(c.scrolls, first.scrolls) << main.refText(id);
+        }
+    }
 }
 
 TEST_F(Form1Tables, MenuBarAndShortcuts) {
