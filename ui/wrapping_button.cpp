@@ -226,6 +226,17 @@ void refitNeighbours(Button& button) {
     }
 }
 
+// What both kinds do after the base class has taken an event.
+template <typename Button>
+void afterEvent(Button& button, QEvent::Type type) {
+    if (isRefitEvent(type)) {
+        button.refit();
+    }
+    if (type == QEvent::Show || type == QEvent::Hide) {
+        refitNeighbours(button);
+    }
+}
+
 }  // namespace
 
 void WrappingCheckBox::refit() {
@@ -234,12 +245,7 @@ void WrappingCheckBox::refit() {
 
 bool WrappingCheckBox::event(QEvent* event) {
     const bool taken = QCheckBox::event(event);
-    if (isRefitEvent(event->type())) {
-        refit();
-    }
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        refitNeighbours(*this);
-    }
+    afterEvent(*this, event->type());
     return taken;
 }
 
@@ -253,12 +259,7 @@ void WrappingRadioButton::refit() {
 
 bool WrappingRadioButton::event(QEvent* event) {
     const bool taken = QRadioButton::event(event);
-    if (isRefitEvent(event->type())) {
-        refit();
-    }
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        refitNeighbours(*this);
-    }
+    afterEvent(*this, event->type());
     return taken;
 }
 
