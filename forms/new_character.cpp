@@ -29,25 +29,15 @@ void Form1::NewClick() {
 
     for (int slot = 1; slot <= kActionSlots; ++slot) {
         model_.setCaption({"actionbox", slot}, "");
-        state_.actionNames(slot).clear();
-        state_.actionAdvantage1(slot).clear();
-        state_.actionAdvantage2(slot).clear();
-        state_.actionDisadvantage1(slot).clear();
-        state_.actionDisadvantage2(slot).clear();
-        state_.actionNumbers(slot) = 0;
-        state_.actionCosts(slot) = 0;
-        state_.actionLevels(slot) = 0;
+        state_.actions(slot) = {};
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
         model_.setCaption({"ModifierBox", slot}, "");
-        state_.modifierNames(slot).clear();
-        state_.modifierCosts(slot) = 0;
-        state_.modifierLevels(slot) = 0;
+        state_.modifiers(slot) = {};
     }
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
         model_.setCaption({"ChallengeBox", slot}, "");
-        state_.challengeTexts(slot).clear();
-        state_.challengeStones(slot) = 0;
+        state_.challenges(slot) = {};
     }
 
     resetActionEditor();
