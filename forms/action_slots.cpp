@@ -95,14 +95,18 @@ void Form1::cmdEditClick() {
     showActionCards(false);
 }
 
+void Form1::freeActionSlot(int slot) {
+    // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
+    // would come back with the next action accepted into it.
+    state_.actions(slot) = {};
+    model_.setCaption({"actionbox", slot}, "");
+}
+
 void Form1::cmdRemoveClick() {
     bool removed = false;
     for (int slot = kActionSlots; slot >= 1 && !removed; --slot) {
         if (!state_.actions(slot).isFree()) {
-            // The whole slot is emptied, not only its name and cost: a level, number or advantage left
-            // behind would come back with the next action accepted into it.
-            state_.actions(slot) = {};
-            model_.setCaption({"actionbox", slot}, "");
+            freeActionSlot(slot);
             removed = true;
         }
     }

@@ -127,11 +127,15 @@ void Form1::cmdEditChalClick() {
     showChallengeCards(false);
 }
 
+void Form1::freeChallengeSlot(int slot) {
+    state_.challenges(slot) = {};
+    model_.setCaption({"ChallengeBox", slot}, "");
+}
+
 void Form1::cmdRemoveChalClick() {
     for (int slot = kChallengeSlots; slot >= 1; --slot) {
         if (!state_.challenges(slot).isFree()) {
-            state_.challenges(slot) = {};
-            model_.setCaption({"ChallengeBox", slot}, "");
+            freeChallengeSlot(slot);
             return;
         }
     }

@@ -27,17 +27,15 @@ void Form1::NewClick() {
     state_.speedCost = 0;
     state_.durabilityCost = 0;
 
+    // Every slot is freed, used or not, so no card of the last hero is left standing either.
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        model_.setCaption({"actionbox", slot}, "");
-        state_.actions(slot) = {};
+        freeActionSlot(slot);
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        model_.setCaption({"ModifierBox", slot}, "");
-        state_.modifiers(slot) = {};
+        freeModifierSlot(slot);
     }
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        model_.setCaption({"ChallengeBox", slot}, "");
-        state_.challenges(slot) = {};
+        freeChallengeSlot(slot);
     }
 
     resetActionEditor();
