@@ -6,11 +6,11 @@ namespace chargen {
 
 std::int32_t totalCostOf(const CharacterState& s) {
     std::int32_t total = s.abilitiesCost;
-    for (const auto cost : s.actionCosts) {
-        total += cost;
+    for (const auto& slot : s.actions) {
+        total += slot.cost;
     }
-    for (const auto cost : s.modifierCosts) {
-        total += cost;
+    for (const auto& slot : s.modifiers) {
+        total += slot.cost;
     }
     return total;
 }

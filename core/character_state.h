@@ -11,7 +11,7 @@
 
 namespace chargen {
 
-// A fixed number of slots numbered from 1, so handlers say actionNames(k) for slot k and never do k - 1.
+// A fixed number of slots numbered from 1, so handlers say actions(k) for slot k and never do k - 1.
 template <typename T, int Count>
 class SlotArray {
   public:
@@ -43,6 +43,39 @@ inline constexpr int kActionSlots = 9;
 inline constexpr int kModifierSlots = 8;
 inline constexpr int kChallengeSlots = 5;
 
+// A slot is free when it has no name (no text for a challenge). Freeing one assigns the empty slot, so no
+// level, number or choice of what was there before can come back with the next purchase.
+struct ActionSlot {
+    std::string name;
+    std::int16_t level = 0;
+    std::int16_t cost = 0;
+    std::int16_t number = 0;
+    std::string advantage1;
+    std::string advantage2;
+    std::string disadvantage1;
+    std::string disadvantage2;
+
+    bool isFree() const { return name.empty(); }
+    bool operator==(const ActionSlot&) const = default;
+};
+
+struct ModifierSlot {
+    std::string name;
+    std::int16_t cost = 0;
+    std::int16_t level = 0;
+
+    bool isFree() const { return name.empty(); }
+    bool operator==(const ModifierSlot&) const = default;
+};
+
+struct ChallengeSlot {
+    std::string text;
+    std::int16_t stones = 0;
+
+    bool isFree() const { return text.empty(); }
+    bool operator==(const ChallengeSlot&) const = default;
+};
+
 struct CharacterState {
     std::int16_t abilitiesCost = 0;
     std::int16_t intelligenceCost = 0;
@@ -64,29 +97,29 @@ struct CharacterState {
     std::int16_t currentChallengeSlot = 0;
     std::string editChoice;
 
-    SlotArray<std::string, kActionSlots> actionNames;  // empty: the slot is free
-    SlotArray<std::int16_t, kActionSlots> actionLevels;
-    SlotArray<std::int16_t, kActionSlots> actionCosts;
-    SlotArray<std::int16_t, kActionSlots> actionNumbers;
-    SlotArray<std::string, kActionSlots> actionAdvantage1;
-    SlotArray<std::string, kActionSlots> actionAdvantage2;
-    SlotArray<std::string, kActionSlots> actionDisadvantage1;
-    SlotArray<std::string, kActionSlots> actionDisadvantage2;
-
-    SlotArray<std::string, kModifierSlots> modifierNames;  // empty: the slot is free
-    SlotArray<std::int16_t, kModifierSlots> modifierCosts;
-    SlotArray<std::int16_t, kModifierSlots> modifierLevels;
-
-    SlotArray<std::string, kChallengeSlots> challengeTexts;  // empty: the slot is free
-    SlotArray<std::int16_t, kChallengeSlots> challengeStones;
+    SlotArray<ActionSlot, kActionSlots> actions;
+    SlotArray<ModifierSlot, kModifierSlots> modifiers;
+    SlotArray<ChallengeSlot, kChallengeSlots> challenges;
 
     bool operator==(const CharacterState&) const = default;
 };
 
+// One field of every slot, as its own array: the record is printed and compared field by field
+// ("actionCosts"), each field an array over the slots.
+template <typename Slot, int Count, typename Field>
+SlotArray<Field, Count> column(const SlotArray<Slot, Count>& slots, Field Slot::*field) {
+    SlotArray<Field, Count> out;
+    for (int slot = 1; slot <= Count; ++slot) {
+        out(slot) = slots(slot).*field;
+    }
+    return out;
+}
+
 // Calls visit(name, field) for every field of the record, in the order above, so that tools can print and
-// compare the record without a second list of its fields.
-template <typename State, typename Visitor>
-void forEachField(State& s, Visitor&& visit) {
+// compare the record without a second list of its fields. The slot fields are copies, one array a field,
+// so a visitor reads the record and cannot change it.
+template <typename Visitor>
+void forEachField(const CharacterState& s, Visitor&& visit) {
     visit("abilitiesCost", s.abilitiesCost);
     visit("intelligenceCost", s.intelligenceCost);
     visit("strengthCost", s.strengthCost);
@@ -106,19 +139,19 @@ void forEachField(State& s, Visitor&& visit) {
     visit("currentModifierSlot", s.currentModifierSlot);
     visit("currentChallengeSlot", s.currentChallengeSlot);
     visit("editChoice", s.editChoice);
-    visit("actionNames", s.actionNames);
-    visit("actionLevels", s.actionLevels);
-    visit("actionCosts", s.actionCosts);
-    visit("actionNumbers", s.actionNumbers);
-    visit("actionAdvantage1", s.actionAdvantage1);
-    visit("actionAdvantage2", s.actionAdvantage2);
-    visit("actionDisadvantage1", s.actionDisadvantage1);
-    visit("actionDisadvantage2", s.actionDisadvantage2);
-    visit("modifierNames", s.modifierNames);
-    visit("modifierCosts", s.modifierCosts);
-    visit("modifierLevels", s.modifierLevels);
-    visit("challengeTexts", s.challengeTexts);
-    visit("challengeStones", s.challengeStones);
+    visit("actionNames", column(s.actions, &ActionSlot::name));
+    visit("actionLevels", column(s.actions, &ActionSlot::level));
+    visit("actionCosts", column(s.actions, &ActionSlot::cost));
+    visit("actionNumbers", column(s.actions, &ActionSlot::number));
+    visit("actionAdvantage1", column(s.actions, &ActionSlot::advantage1));
+    visit("actionAdvantage2", column(s.actions, &ActionSlot::advantage2));
+    visit("actionDisadvantage1", column(s.actions, &ActionSlot::disadvantage1));
+    visit("actionDisadvantage2", column(s.actions, &ActionSlot::disadvantage2));
+    visit("modifierNames", column(s.modifiers, &ModifierSlot::name));
+    visit("modifierCosts", column(s.modifiers, &ModifierSlot::cost));
+    visit("modifierLevels", column(s.modifiers, &ModifierSlot::level));
+    visit("challengeTexts", column(s.challenges, &ChallengeSlot::text));
+    visit("challengeStones", column(s.challenges, &ChallengeSlot::stones));
 }
 
 // The abilities as last priced plus every action and modifier slot, free or not (a free slot costs 0).

@@ -137,10 +137,10 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
             }
         }
         if (rule.special == ModifierNumberRule::Special::LessForAnimalSenses) {
-            number -= countSlots(s.modifierNames, [](const std::string& n) { return n == kAnimalSenses; });
+            number -= countSlots(s.modifiers, [](const ModifierSlot& m) { return m.name == kAnimalSenses; });
         }
         if (rule.special == ModifierNumberRule::Special::LessForStreching) {
-            number -= countSlots(s.actionNames, [](const std::string& n) { return n == kStreching; });
+            number -= countSlots(s.actions, [](const ActionSlot& a) { return a.name == kStreching; });
         }
         out.showAccept = true;
     }
@@ -148,8 +148,8 @@ ModifierPricing priceModifier(const ModifierPricingInput& in) {
     if (in.modifier == kArmorPenetration) {
         out.closeCombatLooked = true;
         for (int slot = 1; slot <= kActionSlots; ++slot) {
-            if (s.actionNames(slot) == kCloseCombat) {
-                number = std::int64_t{s.actionNumbers(slot)} + 3;
+            if (s.actions(slot).name == kCloseCombat) {
+                number = std::int64_t{s.actions(slot).number} + 3;
                 out.closeCombatSlot = static_cast<std::int16_t>(slot);
                 ++out.closeCombatCount;
             }

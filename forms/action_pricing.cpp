@@ -20,8 +20,8 @@ bool chosen(const std::string& text, std::string_view prompt) {
 
 int Form1::animalSensesCount() const {
     int count = 0;
-    for (const auto& name : state_.modifierNames) {
-        count += name == "Animal Senses" ? 1 : 0;
+    for (const auto& modifier : state_.modifiers) {
+        count += modifier.name == "Animal Senses" ? 1 : 0;
     }
     return count;
 }
@@ -60,7 +60,7 @@ ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
 void Form1::keepActionPricing(const ActionPricing& priced) {
     state_.actionRange = priced.range;
     if (priced.numberWorkedOut) {
-        state_.actionNumbers(state_.currentActionSlot) = priced.number;
+        state_.actions(state_.currentActionSlot).number = priced.number;
     }
     if (priced.outcome == ActionPricing::Outcome::Priced) {
         state_.actionCost = priced.cost;
@@ -108,7 +108,7 @@ void Form1::cmdOKClick() {
         return;
     }
     CharacterState changed = state_;
-    changed.actionCosts(slot) = priced.cost;
+    changed.actions(slot).cost = priced.cost;
     if (!totalStaysCountable(
             changed, "This action would take the character's total cost beyond what can be counted")) {
         return;
@@ -116,12 +116,12 @@ void Form1::cmdOKClick() {
     keepActionPricing(priced);
 
     std::string card = formatCardHeader(name, steal ? "" : levelText);
-    state_.actionNames(slot) = name;
-    state_.actionCosts(slot) = state_.actionCost;
+    state_.actions(slot).name = name;
+    state_.actions(slot).cost = state_.actionCost;
     if (!steal) {
-        state_.actionLevels(slot) = *level;
+        state_.actions(slot).level = *level;
     }
-    card += formatCardStones(state_.actionCosts(slot));
+    card += formatCardStones(state_.actions(slot).cost);
     card += kLineBreak;
     appendActionCardExtras(card, name, levelText, ticks, CardPage::Accepted);
 
@@ -135,12 +135,13 @@ void Form1::cmdOKClick() {
     const bool secondAdvantage = firstAdvantage && chosen(ad2, "Select Advantage");
     const bool firstDisadvantage = chosen(dad1, "Select Disadvantage");
     const bool secondDisadvantage = firstDisadvantage && chosen(dad2, "Select Disadvantage");
-    state_.actionAdvantage1(slot) = firstAdvantage ? ad1 : "";
-    state_.actionAdvantage2(slot) = secondAdvantage ? ad2 : "";
-    state_.actionDisadvantage1(slot) = firstDisadvantage ? dad1 : "";
-    state_.actionDisadvantage2(slot) = secondDisadvantage ? dad2 : "";
-    for (const auto* field : {&state_.actionAdvantage1(slot), &state_.actionAdvantage2(slot),
-                              &state_.actionDisadvantage1(slot), &state_.actionDisadvantage2(slot)}) {
+    auto& stored = state_.actions(slot);
+    stored.advantage1 = firstAdvantage ? ad1 : "";
+    stored.advantage2 = secondAdvantage ? ad2 : "";
+    stored.disadvantage1 = firstDisadvantage ? dad1 : "";
+    stored.disadvantage2 = secondDisadvantage ? dad2 : "";
+    for (const auto* field :
+         {&stored.advantage1, &stored.advantage2, &stored.disadvantage1, &stored.disadvantage2}) {
         if (!field->empty()) {
             appendCardLine(card, *field);
         }
@@ -148,7 +149,7 @@ void Form1::cmdOKClick() {
     model_.setCaption({"actionbox", slot}, card);
 
     for (int i = 1; i <= kActionSlots; ++i) {
-        if (!state_.actionNames(i).empty()) {
+        if (!state_.actions(i).isFree()) {
             model_.show({"actionbox", i});
         }
     }

@@ -20,11 +20,11 @@ void Form1::setActionEditorPrompts() {
 
 void Form1::cmdAddClick() {
     state_.currentActionSlot = 1;
-    if (!state_.actionNames(kActionSlots).empty()) {
+    if (!state_.actions(kActionSlots).isFree()) {
         platform_.messageBox("You may only have 9 actions");
         return;
     }
-    while (!state_.actionNames(state_.currentActionSlot).empty()) {
+    while (!state_.actions(state_.currentActionSlot).isFree()) {
         ++state_.currentActionSlot;
     }
     showActionCards(false);
@@ -41,7 +41,7 @@ void Form1::cmdAddClick() {
 void Form1::cmdEditClick() {
     std::string prompt = "Please select the action you would like to edit on";
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        prompt += "\r\n" + std::to_string(slot) + ". " + state_.actionNames(slot);
+        prompt += "\r\n" + std::to_string(slot) + ". " + state_.actions(slot).name;
     }
     state_.editChoice = platform_.inputBox(prompt);
     if (state_.editChoice.empty()) {
@@ -52,7 +52,7 @@ void Form1::cmdEditClick() {
         platform_.messageBox("Please type the number of the action to edit, from 1 to 9");
         return;
     }
-    if (state_.actionNames(*k).empty()) {
+    if (state_.actions(*k).isFree()) {
         platform_.messageBox("Please select an action that you have already created");
         return;
     }
@@ -60,8 +60,8 @@ void Form1::cmdEditClick() {
     showActionSlotButtons(false);
     model_.hide("lblcharactercost");
     setActionEditorPrompts();
-    model_.setText({"action", 0}, state_.actionNames(*k));
-    model_.setText("cmbLevel", std::to_string(state_.actionLevels(*k)));
+    model_.setText({"action", 0}, state_.actions(*k).name);
+    model_.setText("cmbLevel", std::to_string(state_.actions(*k).level));
     model_.show("cmbLevel");
     model_.show({"action", 0});
     model_.show("Compile");
@@ -70,8 +70,8 @@ void Form1::cmdEditClick() {
     showActionOptions();
 
     // The stored choices go back into their lists; the range increase and the name box's text do not.
-    const auto& advantage1 = state_.actionAdvantage1(*k);
-    const auto& advantage2 = state_.actionAdvantage2(*k);
+    const auto& advantage1 = state_.actions(*k).advantage1;
+    const auto& advantage2 = state_.actions(*k).advantage2;
     if (!advantage1.empty()) {
         model_.setText("ad1", advantage1);
         if (advantage1 == kIncreasedRange) {
@@ -85,31 +85,28 @@ void Form1::cmdEditClick() {
             model_.show("range1");
         }
     }
-    if (!state_.actionDisadvantage1(*k).empty()) {
-        model_.setText("dad1", state_.actionDisadvantage1(*k));
+    if (!state_.actions(*k).disadvantage1.empty()) {
+        model_.setText("dad1", state_.actions(*k).disadvantage1);
     }
-    if (!state_.actionDisadvantage2(*k).empty()) {
-        model_.setText("dad2", state_.actionDisadvantage2(*k));
+    if (!state_.actions(*k).disadvantage2.empty()) {
+        model_.setText("dad2", state_.actions(*k).disadvantage2);
         model_.show("dad2");
     }
     showActionCards(false);
 }
 
+void Form1::freeActionSlot(int slot) {
+    // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
+    // would come back with the next action accepted into it.
+    state_.actions(slot) = {};
+    model_.setCaption({"actionbox", slot}, "");
+}
+
 void Form1::cmdRemoveClick() {
     bool removed = false;
     for (int slot = kActionSlots; slot >= 1 && !removed; --slot) {
-        if (!state_.actionNames(slot).empty()) {
-            // The whole slot is emptied, not only its name and cost: a level, number or advantage left
-            // behind would come back with the next action accepted into it.
-            state_.actionNames(slot).clear();
-            state_.actionCosts(slot) = 0;
-            state_.actionLevels(slot) = 0;
-            state_.actionNumbers(slot) = 0;
-            state_.actionAdvantage1(slot).clear();
-            state_.actionAdvantage2(slot).clear();
-            state_.actionDisadvantage1(slot).clear();
-            state_.actionDisadvantage2(slot).clear();
-            model_.setCaption({"actionbox", slot}, "");
+        if (!state_.actions(slot).isFree()) {
+            freeActionSlot(slot);
             removed = true;
         }
     }

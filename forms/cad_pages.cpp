@@ -61,13 +61,13 @@ void Form1::page2Click() {
     hideEverythingForSheet();
     const auto ticks = tickedOptions(model_);
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        const auto& name = state_.actionNames(slot);
-        const std::string level = std::to_string(state_.actionLevels(slot));
+        const auto& name = state_.actions(slot).name;
+        const std::string level = std::to_string(state_.actions(slot).level);
         std::string card = model_.caption({"actionbox", slot});
         // A slot that was never used (or was emptied) keeps its card as it is.
         if (name == kStealSuperpower) {
             card = formatCardHeader(name, "");
-        } else if (state_.actionLevels(slot) != 0) {
+        } else if (state_.actions(slot).level != 0) {
             card = formatCardHeader(name, level);
         }
         appendActionCardExtras(card, name, level, ticks, CardPage::SheetPage2);

@@ -37,7 +37,7 @@ void Form1::cmbChallenge1Click() {
     showChallengeInputs();
     const auto& picked = model_.text("cmbChallenge1");
     if (!picked.empty() && picked != kChallengePrompt) {
-        state_.challengeTexts(state_.currentChallengeSlot) = picked;
+        state_.challenges(state_.currentChallengeSlot).text = picked;
         model_.show("cmdAcceptChal");
     } else {
         platform_.messageBox("Please pick an existing Challenge");
@@ -48,7 +48,7 @@ void Form1::cmdAcceptChalClick() {
     const int slot = state_.currentChallengeSlot;
     // "Accept Challenge" stays shown after an acceptance, and "Add Challenges" may since have moved on to
     // a slot in which no challenge is picked yet: a card or stones there would belong to no challenge.
-    if (state_.challengeTexts(slot).empty()) {
+    if (state_.challenges(slot).isFree()) {
         platform_.messageBox("Please pick a challenge before accepting it");
         return;
     }
@@ -73,7 +73,7 @@ void Form1::cmdAcceptChalClick() {
         const auto value = row->valueList.empty() ? std::string() : model_.text(row->valueList);
         model_.setCaption({"ChallengeBox", slot},
                           challengeCardText(*row, value, model_.text("txtchallenge1")));
-        state_.challengeStones(slot) = stones;
+        state_.challenges(slot).stones = stones;
     }
     for (const auto* list : kValueLists) {
         model_.hide(list);
@@ -87,10 +87,10 @@ void Form1::cmdAcceptChalClick() {
 
 void Form1::cmdaddChalClick() {
     state_.currentChallengeSlot = 1;
-    if (!state_.challengeTexts(kChallengeSlots).empty()) {
+    if (!state_.challenges(kChallengeSlots).isFree()) {
         platform_.messageBox("You May only have 5 Challenges");
     } else {
-        while (!state_.challengeTexts(state_.currentChallengeSlot).empty()) {
+        while (!state_.challenges(state_.currentChallengeSlot).isFree()) {
             ++state_.currentChallengeSlot;
         }
         showChallengeCards(false);
@@ -114,25 +114,28 @@ void Form1::cmdEditChalClick() {
         platform_.messageBox("Please type the number of the challenge to edit, from 1 to 5");
         return;
     }
-    if (!state_.challengeTexts(*k).empty()) {
+    if (!state_.challenges(*k).isFree()) {
         state_.currentChallengeSlot = static_cast<std::int16_t>(*k);
         for (const auto* button : {"cmdaddChal", "cmdRemoveChal", "cmdEditChal"}) {
             model_.hide(button);
         }
-        model_.setText("cmbChallenge1", state_.challengeTexts(*k));
-        state_.challengeStones(*k) = 0;
+        model_.setText("cmbChallenge1", state_.challenges(*k).text);
+        state_.challenges(*k).stones = 0;
         model_.show("cmbChallenge1");
     }
     showChallengeInputs();
     showChallengeCards(false);
 }
 
+void Form1::freeChallengeSlot(int slot) {
+    state_.challenges(slot) = {};
+    model_.setCaption({"ChallengeBox", slot}, "");
+}
+
 void Form1::cmdRemoveChalClick() {
     for (int slot = kChallengeSlots; slot >= 1; --slot) {
-        if (!state_.challengeTexts(slot).empty()) {
-            state_.challengeTexts(slot).clear();
-            state_.challengeStones(slot) = 0;
-            model_.setCaption({"ChallengeBox", slot}, "");
+        if (!state_.challenges(slot).isFree()) {
+            freeChallengeSlot(slot);
             return;
         }
     }

@@ -81,6 +81,8 @@ class Form1 {
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
+    // Empties the slot and its card.
+    void freeActionSlot(int slot);
     // The action being edited priced from its lists as they stand and the options the handler gathered,
     // its messages shown; nothing kept.
     ActionPricing priceEditedAction(const OptionTicks& ticks);
@@ -99,6 +101,7 @@ class Form1 {
     void cmdAddModClick();
     void cmdEditModClick();
     void cmdRemoveModClick();
+    // Empties the slot and its card.
     void freeModifierSlot(int slot);
     // The modifier being edited priced from the controls as they stand, its messages shown; nothing kept.
     ModifierPricing priceEditedModifier();
@@ -122,6 +125,8 @@ class Form1 {
     void cmdaddChalClick();
     void cmdEditChalClick();
     void cmdRemoveChalClick();
+    // Empties the slot and its card.
+    void freeChallengeSlot(int slot);
 
     Platform& platform_;
     FormModel model_;

@@ -70,7 +70,7 @@ std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
         model_.appendCaption({"actionbox", state_.closeCombatSlot}, "\r\nArmor Penetration");
     } else if (name == "Reflexive Dodge") {
         for (int i = 1; i <= kModifierSlots; ++i) {
-            if (state_.modifierNames(i) == kAnimalSenses) {
+            if (state_.modifiers(i).name == kAnimalSenses) {
                 add("1 level less because of Animal Senses");
             }
         }
@@ -79,7 +79,7 @@ std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
             addCaptionIfSet("ToughAP");
             addCaptionIfSet("Tough2x");
             for (int i = 1; i <= kActionSlots; ++i) {
-                if (state_.actionNames(i) == kStreching) {
+                if (state_.actions(i).name == kStreching) {
                     add("1 level less because of stretcing");
                 }
             }
@@ -133,7 +133,7 @@ std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
 std::optional<std::string> Form1::limitedPrescienceLines() {
     std::string prompt = "Please select the ability you want limited prescience on";
     for (int k = 1; k <= kActionSlots; ++k) {
-        prompt += "\r\n" + std::to_string(k) + ". " + state_.actionNames(k);
+        prompt += "\r\n" + std::to_string(k) + ". " + state_.actions(k).name;
     }
     const auto answer = readInt16(platform_.inputBox(prompt));
     // No whole number (an empty answer, Cancel, letters) names no action: the modifier stays bought,
@@ -147,7 +147,7 @@ std::optional<std::string> Form1::limitedPrescienceLines() {
     }
     std::string lines;
     appendCardLine(lines, "Limited Prescience");
-    appendCardLine(lines, "For use with " + state_.actionNames(*answer));
+    appendCardLine(lines, "For use with " + state_.actions(*answer).name);
     return lines;
 }
 
@@ -173,26 +173,26 @@ void Form1::cmdAcceptClick() {
         return;
     }
     CharacterState changed = state_;
-    changed.modifierCosts(slot) = priced.cost;
+    changed.modifiers(slot).cost = priced.cost;
     if (!totalStaysCountable(
             changed, "This modifier would take the character's total cost beyond what can be counted")) {
         return;
     }
     keepModifierPricing(priced);
 
-    state_.modifierNames(slot) = name;
-    state_.modifierCosts(slot) = state_.modifierCost;
+    state_.modifiers(slot).name = name;
+    state_.modifiers(slot).cost = state_.modifierCost;
     std::string card = name;
     if (level) {
-        state_.modifierLevels(slot) = *level;
+        state_.modifiers(slot).level = *level;
         card += "      " + levelText;
     }
     card += kLineBreak;
-    card += formatCardStones(state_.modifierCosts(slot));
+    card += formatCardStones(state_.modifiers(slot).cost);
     card += kLineBreak;
     model_.setCaption({"ModifierBox", slot}, card);
     for (int i = 1; i <= kModifierSlots; ++i) {
-        if (!state_.modifierNames(i).empty()) {
+        if (!state_.modifiers(i).isFree()) {
             model_.show({"ModifierBox", i});
         }
     }

@@ -8,10 +8,10 @@ namespace chargen {
 
 void Form1::cmdAddModClick() {
     state_.currentModifierSlot = 1;
-    if (!state_.modifierNames(kModifierSlots).empty()) {
+    if (!state_.modifiers(kModifierSlots).isFree()) {
         platform_.messageBox("You May only have 8 Modifiers");
     } else {
-        while (!state_.modifierNames(state_.currentModifierSlot).empty()) {
+        while (!state_.modifiers(state_.currentModifierSlot).isFree()) {
             ++state_.currentModifierSlot;
         }
         showModifierCards(false);
@@ -35,21 +35,21 @@ void Form1::cmdEditModClick() {
         platform_.messageBox("Please type the number of the modifier to edit, from 1 to 8");
         return;
     }
-    if (!state_.modifierNames(*k).empty()) {
+    if (!state_.modifiers(*k).isFree()) {
         state_.currentModifierSlot = static_cast<std::int16_t>(*k);
         showModifierSlotButtons(false);
-        model_.setText("Modifier", state_.modifierNames(*k));
+        model_.setText("Modifier", state_.modifiers(*k).name);
         for (const auto* control : {"cmdcompilemod", "lblCost", "lblmod"}) {
             model_.show(control);
         }
-        if (state_.modifierLevels(*k) != 0) {
-            model_.setText("cmbModLevel", std::to_string(state_.modifierLevels(*k)));
+        if (state_.modifiers(*k).level != 0) {
+            model_.setText("cmbModLevel", std::to_string(state_.modifiers(*k).level));
             model_.show("cmbModLevel");
         }
         model_.show("Modifier");
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        if (!state_.modifierNames(slot).empty()) {
+        if (!state_.modifiers(slot).isFree()) {
             model_.hide({"ModifierBox", slot});
         }
     }
@@ -59,16 +59,14 @@ void Form1::cmdEditModClick() {
 void Form1::freeModifierSlot(int slot) {
     // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
     // next modifier accepted into it, nor shows on the sheet.
-    state_.modifierNames(slot).clear();
-    state_.modifierCosts(slot) = 0;
-    state_.modifierLevels(slot) = 0;
+    state_.modifiers(slot) = {};
     model_.setCaption({"ModifierBox", slot}, "");
 }
 
 void Form1::cmdRemoveModClick() {
     bool removed = false;
     for (int slot = kModifierSlots; slot >= 1 && !removed; --slot) {
-        if (!state_.modifierNames(slot).empty()) {
+        if (!state_.modifiers(slot).isFree()) {
             freeModifierSlot(slot);
             removed = true;
         }

@@ -27,27 +27,15 @@ void Form1::NewClick() {
     state_.speedCost = 0;
     state_.durabilityCost = 0;
 
+    // Every slot is freed, used or not, so no card of the last hero is left standing either.
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        model_.setCaption({"actionbox", slot}, "");
-        state_.actionNames(slot).clear();
-        state_.actionAdvantage1(slot).clear();
-        state_.actionAdvantage2(slot).clear();
-        state_.actionDisadvantage1(slot).clear();
-        state_.actionDisadvantage2(slot).clear();
-        state_.actionNumbers(slot) = 0;
-        state_.actionCosts(slot) = 0;
-        state_.actionLevels(slot) = 0;
+        freeActionSlot(slot);
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        model_.setCaption({"ModifierBox", slot}, "");
-        state_.modifierNames(slot).clear();
-        state_.modifierCosts(slot) = 0;
-        state_.modifierLevels(slot) = 0;
+        freeModifierSlot(slot);
     }
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        model_.setCaption({"ChallengeBox", slot}, "");
-        state_.challengeTexts(slot).clear();
-        state_.challengeStones(slot) = 0;
+        freeChallengeSlot(slot);
     }
 
     resetActionEditor();

@@ -61,7 +61,7 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Sh
         const int action = in.state->prescienceActionSlot;
         if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
             line("Limited Prescience");
-            line("For use with " + in.state->actionNames(action));
+            line("For use with " + in.state->actions(action).name);
         }
     } else if (name == "Reconstitute Self") {
         captionIfSet("ReconstituteNext");
@@ -108,7 +108,7 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
 
     t += repeat(4, br) + "Challenges" + repeat(2, br);
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        if (!s.challengeTexts(slot).empty()) {
+        if (!s.challenges(slot).isFree()) {
             t += std::string(in.challengeCards[static_cast<std::size_t>(slot - 1)]) + br;
         }
     }
@@ -121,10 +121,10 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
         t += "Team affiliation: " + std::string(in.team) + br;
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        const auto& name = s.modifierNames(slot);
+        const auto& name = s.modifiers(slot).name;
         t += name;
-        if (s.modifierLevels(slot) != 0) {
-            t += " [" + std::to_string(s.modifierLevels(slot)) + "]";
+        if (s.modifiers(slot).level != 0) {
+            t += " [" + std::to_string(s.modifiers(slot).level) + "]";
         }
         appendModifierOptions(t, name, in, page.healingFactorsWithoutType);
         t += repeat(2, br);

@@ -88,13 +88,13 @@ ModifierPricing price(const CharacterState& s, const char* modifier, const char*
 
 TEST(PriceModifier, CrossLinksToOtherSlots) {
     CharacterState s;
-    s.modifierNames(1) = "Animal Senses";
-    s.modifierNames(4) = "Animal Senses";
+    s.modifiers(1).name = "Animal Senses";
+    s.modifiers(4).name = "Animal Senses";
     EXPECT_EQ(price(s, "Reflexive Dodge", "2").number, 3);
     EXPECT_EQ(price(s, "Reflexive Dodge", "2").cost, 3);
 
     for (int slot = 1; slot <= 5; ++slot) {
-        s.actionNames(slot) = "Streching";
+        s.actions(slot).name = "Streching";
     }
     const auto tough = price(s, "Toughness", "1");
     EXPECT_EQ(tough.number, -1);
@@ -102,15 +102,15 @@ TEST(PriceModifier, CrossLinksToOtherSlots) {
     EXPECT_TRUE(tough.showAccept);
 
     // The highest-numbered "Combat, Close" slot gives the number, whatever slot is being edited.
-    s.actionNames(2) = "Combat, Close";
-    s.actionNumbers(2) = 6;
+    s.actions(2).name = "Combat, Close";
+    s.actions(2).number = 6;
     auto armor = price(s, "Armor Penetration", "");
     EXPECT_EQ(armor.number, 9);
     EXPECT_EQ(armor.cost, 36);
     EXPECT_EQ(armor.closeCombatCount, 1);
     EXPECT_EQ(armor.closeCombatSlot, 2);
-    s.actionNames(7) = "Combat, Close";
-    s.actionNumbers(7) = 48;
+    s.actions(7).name = "Combat, Close";
+    s.actions(7).number = 48;
     armor = price(s, "Armor Penetration", "");
     EXPECT_EQ(armor.closeCombatCount, 2);
     EXPECT_EQ(armor.closeCombatSlot, 7);

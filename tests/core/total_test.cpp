@@ -12,17 +12,17 @@ TEST(TotalCost, AbilitiesPlusEveryActionAndModifierSlotButNoChallenge) {
     CharacterState s;
     EXPECT_EQ(totalCostOf(s), 0);
     s.abilitiesCost = 12;
-    s.actionCosts(1) = 7;
-    s.actionCosts(9) = 645;
-    s.modifierCosts(8) = 90;
-    s.challengeStones(1) = 10;
+    s.actions(1).cost = 7;
+    s.actions(9).cost = 645;
+    s.modifiers(8).cost = 90;
+    s.challenges(1).stones = 10;
     EXPECT_EQ(totalCostOf(s), 12 + 7 + 645 + 90);
 }
 
 TEST(TotalCost, IsWorkedOutWideSoASumBeyond16BitsShows) {
     CharacterState s;
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        s.actionCosts(slot) = 32767;
+        s.actions(slot).cost = 32767;
     }
     EXPECT_EQ(totalCostOf(s), 9 * 32767);
 }
@@ -45,20 +45,20 @@ TEST(TotalCost, IsCountableUpTo16BitsAndNotOneStoneBeyond) {
         SCOPED_TRACE(testing::Message() << c.abilities << " + " << c.action << " + " << c.modifier);
         CharacterState s;
         s.abilitiesCost = c.abilities;
-        s.actionCosts(4) = c.action;
-        s.modifierCosts(2) = c.modifier;
+        s.actions(4).cost = c.action;
+        s.modifiers(2).cost = c.modifier;
         EXPECT_EQ(countableTotalCost(s), c.countable);
     }
 }
 
 TEST(SlotArray, IsNumberedFromOne) {
     CharacterState s;
-    s.actionNames(1) = "Flight";
-    s.actionNames(9) = "Fear";
-    EXPECT_EQ(*s.actionNames.begin(), "Flight");
-    EXPECT_THROW(s.actionNames(0), std::out_of_range);
-    EXPECT_THROW(s.actionNames(10), std::out_of_range);
-    EXPECT_THROW(s.modifierNames(9), std::out_of_range);
+    s.actions(1).name = "Flight";
+    s.actions(9).name = "Fear";
+    EXPECT_EQ(s.actions.begin()->name, "Flight");
+    EXPECT_THROW(s.actions(0), std::out_of_range);
+    EXPECT_THROW(s.actions(10), std::out_of_range);
+    EXPECT_THROW(s.modifiers(9), std::out_of_range);
 }
 
 }  // namespace

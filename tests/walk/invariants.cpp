@@ -24,21 +24,21 @@ class Rules {
     std::vector<Fault> check() {
         totalIsShown();
         for (int k = 1; k <= kActionSlots; ++k) {
-            costInRange("actionCosts", k, s_.actionCosts(k));
-            if (s_.actionNames(k).empty()) {
+            costInRange("actionCosts", k, s_.actions(k).cost);
+            if (s_.actions(k).isFree()) {
                 freeActionSlot(k);
             }
         }
         for (int k = 1; k <= kModifierSlots; ++k) {
-            costInRange("modifierCosts", k, s_.modifierCosts(k));
-            if (s_.modifierNames(k).empty()) {
-                keepsNothing("free modifier slot", "modifierCosts", k, s_.modifierCosts(k));
-                keepsNothing("free modifier slot", "modifierLevels", k, s_.modifierLevels(k));
+            costInRange("modifierCosts", k, s_.modifiers(k).cost);
+            if (s_.modifiers(k).isFree()) {
+                keepsNothing("free modifier slot", "modifierCosts", k, s_.modifiers(k).cost);
+                keepsNothing("free modifier slot", "modifierLevels", k, s_.modifiers(k).level);
             }
         }
         for (int k = 1; k <= kChallengeSlots; ++k) {
-            if (s_.challengeTexts(k).empty()) {
-                keepsNothing("free challenge slot", "challengeStones", k, s_.challengeStones(k));
+            if (s_.challenges(k).isFree()) {
+                keepsNothing("free challenge slot", "challengeStones", k, s_.challenges(k).stones);
             }
         }
         totalAddsUp();
@@ -71,14 +71,14 @@ class Rules {
 
     void freeActionSlot(int k) {
         const char* what = "free action slot";
-        keepsNothing(what, "actionCosts", k, s_.actionCosts(k));
-        keepsNothing(what, "actionLevels", k, s_.actionLevels(k));
+        keepsNothing(what, "actionCosts", k, s_.actions(k).cost);
+        keepsNothing(what, "actionLevels", k, s_.actions(k).level);
         // No rule for actionNumbers: pricing writes the number into the slot before the action is
         // accepted, and it stays there when the editor is left; nothing reads it for a free slot.
-        keepsNothing(what, "actionAdvantage1", k, s_.actionAdvantage1(k));
-        keepsNothing(what, "actionAdvantage2", k, s_.actionAdvantage2(k));
-        keepsNothing(what, "actionDisadvantage1", k, s_.actionDisadvantage1(k));
-        keepsNothing(what, "actionDisadvantage2", k, s_.actionDisadvantage2(k));
+        keepsNothing(what, "actionAdvantage1", k, s_.actions(k).advantage1);
+        keepsNothing(what, "actionAdvantage2", k, s_.actions(k).advantage2);
+        keepsNothing(what, "actionDisadvantage1", k, s_.actions(k).disadvantage1);
+        keepsNothing(what, "actionDisadvantage2", k, s_.actions(k).disadvantage2);
     }
 
     void keepsNothing(const char* what, const char* field, int slot, std::int16_t number) {
@@ -100,11 +100,11 @@ class Rules {
     void totalAddsUp() {
         // Added up here, wide, rather than by the program's own sum, so a slip there shows too.
         std::int64_t total = s_.abilitiesCost;
-        for (const auto cost : s_.actionCosts) {
-            total += cost;
+        for (const auto& slot : s_.actions) {
+            total += slot.cost;
         }
-        for (const auto cost : s_.modifierCosts) {
-            total += cost;
+        for (const auto& slot : s_.modifiers) {
+            total += slot.cost;
         }
         if (total < kLowest || total > kHighest) {
             add("total beyond 16 bits", "the record adds up to " + std::to_string(total) + " red stones",

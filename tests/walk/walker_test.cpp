@@ -22,18 +22,18 @@ Observation goodWindow() {
     seen.totalShown = true;
     auto& s = seen.state;
     s.abilitiesCost = 13;
-    s.actionNames(1) = "Flight";
-    s.actionLevels(1) = 5;
-    s.actionCosts(1) = 9;
-    s.actionNumbers(1) = 6;
-    s.actionAdvantage1(1) = "Damage x2";
-    s.actionNames(4) = "Steal Superpower";
-    s.actionCosts(4) = 30;
-    s.modifierNames(2) = "Wealth";
-    s.modifierLevels(2) = 3;
-    s.modifierCosts(2) = 4;
-    s.challengeTexts(1) = "Techno-Organic Virus";
-    s.challengeStones(1) = 10;
+    s.actions(1).name = "Flight";
+    s.actions(1).level = 5;
+    s.actions(1).cost = 9;
+    s.actions(1).number = 6;
+    s.actions(1).advantage1 = "Damage x2";
+    s.actions(4).name = "Steal Superpower";
+    s.actions(4).cost = 30;
+    s.modifiers(2).name = "Wealth";
+    s.modifiers(2).level = 3;
+    s.modifiers(2).cost = 4;
+    s.challenges(1).text = "Techno-Organic Virus";
+    s.challenges(1).stones = 10;
     seen.totalCaption = formatCardStones(13 + 9 + 30 + 4);
     return seen;
 }
@@ -78,29 +78,29 @@ TEST(WalkRules, CatchEveryBreakage) {
          {"lbltotototot hidden while the main window is open"},
          {"expect lbltotototot.shown true"}},
         {"free action slot with a level",
-         [](Observation& o) { o.state.actionLevels(9) = -2; },
+         [](Observation& o) { o.state.actions(9).level = -2; },
          {"free action slot keeps actionLevels"},
          {"expect state.actionLevels(9) 0"}},
         {"free action slot with a disadvantage",
-         [](Observation& o) { o.state.actionDisadvantage2(2) = "No Bonus"; },
+         [](Observation& o) { o.state.actions(2).disadvantage2 = "No Bonus"; },
          {"free action slot keeps actionDisadvantage2"},
          {"expect state.actionDisadvantage2(2) \"\""}},
         {"freed action slot still costing",
-         [](Observation& o) { o.state.actionNames(1).clear(); },
+         [](Observation& o) { o.state.actions(1).name.clear(); },
          {"free action slot keeps actionCosts", "free action slot keeps actionLevels",
           "free action slot keeps actionAdvantage1"},
          {"expect state.actionCosts(1) 0"}},
         {"free modifier slot with a level",
-         [](Observation& o) { o.state.modifierLevels(8) = 2; },
+         [](Observation& o) { o.state.modifiers(8).level = 2; },
          {"free modifier slot keeps modifierLevels"},
          {"expect state.modifierLevels(8) 0"}},
         {"free challenge slot with stones",
-         [](Observation& o) { o.state.challengeStones(5) = 3; },
+         [](Observation& o) { o.state.challenges(5).stones = 3; },
          {"free challenge slot keeps challengeStones"},
          {"expect state.challengeStones(5) 0"}},
         {"a cost below 0",
          [](Observation& o) {
-             o.state.modifierCosts(2) = -1;
+             o.state.modifiers(2).cost = -1;
              o.totalCaption = formatCardStones(13 + 9 + 30 - 1);
          },
          {"modifierCosts below 0"},
@@ -195,13 +195,13 @@ TEST(RandomWalk, GetsFarIntoTheWindow) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         const auto walk = randomWalk(seed, 300, Tolerated{});
         for (int k = 1; k <= kActionSlots; ++k) {
-            bought += walk.finalState.actionNames(k).empty() ? 0 : 1;
+            bought += walk.finalState.actions(k).isFree() ? 0 : 1;
         }
         for (int k = 1; k <= kModifierSlots; ++k) {
-            modifiers += walk.finalState.modifierNames(k).empty() ? 0 : 1;
+            modifiers += walk.finalState.modifiers(k).isFree() ? 0 : 1;
         }
         for (int k = 1; k <= kChallengeSlots; ++k) {
-            challenges += walk.finalState.challengeTexts(k).empty() ? 0 : 1;
+            challenges += walk.finalState.challenges(k).isFree() ? 0 : 1;
         }
     }
     EXPECT_GT(bought, 0);
