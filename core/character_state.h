@@ -71,6 +71,11 @@ struct ModifierSlot {
 struct ChallengeSlot {
     std::string text;
     std::int16_t stones = 0;
+    // What the card was last written from. Picking another challenge or editing the slot leaves the card
+    // as it was until the next acceptance, so these are kept apart from the text above.
+    std::string cardChallenge;
+    std::string cardValue;  // the value list's text as it stood
+    std::string cardName;   // the name box's text as it stood
 
     bool isFree() const { return text.empty(); }
     bool operator==(const ChallengeSlot&) const = default;

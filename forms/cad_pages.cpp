@@ -46,9 +46,6 @@ void Form1::page1Click() {
         .state = &state_,
         .ticks = ticks,
     };
-    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        in.challengeCards[static_cast<std::size_t>(slot - 1)] = model_.caption({"ChallengeBox", slot});
-    }
     const auto page = buildSheetPage1(in);
     for (int i = 0; i < page.healingFactorsWithoutType; ++i) {
         platform_.messageBox("Please Selct type of Healing factor");

@@ -70,10 +70,12 @@ void Form1::cmdAcceptChalClick() {
     }
     showChallengeCards(true);
     if (row != nullptr) {
-        const auto value = row->valueList.empty() ? std::string() : model_.text(row->valueList);
-        model_.setCaption({"ChallengeBox", slot},
-                          challengeCardText(*row, value, model_.text("txtchallenge1")));
-        state_.challenges(slot).stones = stones;
+        auto& accepted = state_.challenges(slot);
+        accepted.cardChallenge = std::string(row->challenge);
+        accepted.cardValue = row->valueList.empty() ? std::string() : model_.text(row->valueList);
+        accepted.cardName = model_.text("txtchallenge1");
+        accepted.stones = stones;
+        model_.setCaption({"ChallengeBox", slot}, challengeCard(accepted));
     }
     for (const auto* list : kValueLists) {
         model_.hide(list);
@@ -129,7 +131,7 @@ void Form1::cmdEditChalClick() {
 
 void Form1::freeChallengeSlot(int slot) {
     state_.challenges(slot) = {};
-    model_.setCaption({"ChallengeBox", slot}, "");
+    model_.setCaption({"ChallengeBox", slot}, challengeCard(state_.challenges(slot)));
 }
 
 void Form1::cmdRemoveChalClick() {

@@ -20,4 +20,9 @@ std::string challengeCardText(const ChallengeRow& row, std::string_view value, s
     return card;
 }
 
+std::string challengeCard(const ChallengeSlot& slot) {
+    const auto* row = findChallenge(slot.cardChallenge);
+    return row == nullptr ? std::string() : challengeCardText(*row, slot.cardValue, slot.cardName);
+}
+
 }  // namespace chargen

@@ -3,6 +3,7 @@
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "sheet/action_card.h"
+#include "sheet/challenge_card.h"
 
 namespace chargen {
 
@@ -109,7 +110,7 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
     t += repeat(4, br) + "Challenges" + repeat(2, br);
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
         if (!s.challenges(slot).isFree()) {
-            t += std::string(in.challengeCards[static_cast<std::size_t>(slot - 1)]) + br;
+            t += challengeCard(s.challenges(slot)) + br;
         }
     }
 

@@ -3,7 +3,6 @@
 // The first page of the character sheet: identity, abilities, challenges and modifiers as plain text,
 // built afresh from what the window holds now.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,7 @@ namespace chargen {
 
 struct SheetPage1Inputs {
     std::string_view name, realName, feet, inches, weight, eyes, hair, species, team;
-    AbilityLevels abilities;  // the five level texts as they stand, and the two option ticks
-    std::array<std::string_view, kChallengeSlots> challengeCards;  // the card captions, slot 1 first
+    AbilityLevels abilities;                // the five level texts as they stand, and the two option ticks
     const CharacterState* state = nullptr;  // challenge and modifier slots, the prescience action
     // The modifier option controls as they are now, shared by every slot.
     const OptionTicks& ticks;
