@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace chargen {
 
@@ -43,6 +44,16 @@ inline constexpr int kActionSlots = 9;
 inline constexpr int kModifierSlots = 8;
 inline constexpr int kChallengeSlots = 5;
 
+// An action's card as it was written: its opening text (the header, and on acceptance the cost line) and
+// the lines added below it, one each. It is kept whole because it shows what was ticked when it was
+// written and lines added since, which the slot's other fields cannot tell.
+struct ActionCard {
+    std::string head;
+    std::vector<std::string> lines;
+
+    bool operator==(const ActionCard&) const = default;
+};
+
 // A slot is free when it has no name (no text for a challenge). Freeing one assigns the empty slot, so no
 // level, number or choice of what was there before can come back with the next purchase.
 struct ActionSlot {
@@ -54,6 +65,7 @@ struct ActionSlot {
     std::string advantage2;
     std::string disadvantage1;
     std::string disadvantage2;
+    ActionCard card;
 
     bool isFree() const { return name.empty(); }
     bool operator==(const ActionSlot&) const = default;

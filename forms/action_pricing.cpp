@@ -27,16 +27,15 @@ int Form1::animalSensesCount() const {
 }
 
 // The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they are.
-void Form1::appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
-                                   const OptionTicks& ticks, CardPage page) const {
-    applyActionCardExtras(card,
-                          {.name = name,
-                           .level = level,
-                           .ticks = ticks,
-                           .range = state_.actionRange,
-                           .animalSenses = animalSensesCount(),
-                           .nameBox = model_.text("txtenter")},
-                          page);
+ActionCardInputs Form1::actionCardInputs(const OptionTicks& ticks) const {
+    return {.ticks = ticks,
+            .range = state_.actionRange,
+            .animalSenses = animalSensesCount(),
+            .nameBox = model_.text("txtenter")};
+}
+
+void Form1::showActionCard(int slot) {
+    model_.setCaption({"actionbox", slot}, actionCardText(state_.actions(slot).card));
 }
 
 ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
@@ -115,15 +114,11 @@ void Form1::cmdOKClick() {
     }
     keepActionPricing(priced);
 
-    std::string card = formatCardHeader(name, steal ? "" : levelText);
     state_.actions(slot).name = name;
     state_.actions(slot).cost = state_.actionCost;
     if (!steal) {
         state_.actions(slot).level = *level;
     }
-    card += formatCardStones(state_.actions(slot).cost);
-    card += kLineBreak;
-    appendActionCardExtras(card, name, levelText, ticks, CardPage::Accepted);
 
     // All four choices are written every time, empty where none is chosen, so a choice taken back while
     // editing does not stay stored and come back at the next Edit.
@@ -140,13 +135,8 @@ void Form1::cmdOKClick() {
     stored.advantage2 = secondAdvantage ? ad2 : "";
     stored.disadvantage1 = firstDisadvantage ? dad1 : "";
     stored.disadvantage2 = secondDisadvantage ? dad2 : "";
-    for (const auto* field :
-         {&stored.advantage1, &stored.advantage2, &stored.disadvantage1, &stored.disadvantage2}) {
-        if (!field->empty()) {
-            appendCardLine(card, *field);
-        }
-    }
-    model_.setCaption({"actionbox", slot}, card);
+    stored.card = acceptedActionCard(stored, levelText, actionCardInputs(ticks));
+    showActionCard(slot);
 
     for (int i = 1; i <= kActionSlots; ++i) {
         if (!state_.actions(i).isFree()) {

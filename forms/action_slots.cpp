@@ -99,7 +99,7 @@ void Form1::freeActionSlot(int slot) {
     // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
     // would come back with the next action accepted into it.
     state_.actions(slot) = {};
-    model_.setCaption({"actionbox", slot}, "");
+    showActionCard(slot);
 }
 
 void Form1::cmdRemoveClick() {

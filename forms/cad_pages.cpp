@@ -57,18 +57,11 @@ void Form1::page2Click() {
     showActionCards(true);
     hideEverythingForSheet();
     const auto ticks = tickedOptions(model_);
+    const auto inputs = actionCardInputs(ticks);
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        const auto& name = state_.actions(slot).name;
-        const std::string level = std::to_string(state_.actions(slot).level);
-        std::string card = model_.caption({"actionbox", slot});
-        // A slot that was never used (or was emptied) keeps its card as it is.
-        if (name == kStealSuperpower) {
-            card = formatCardHeader(name, "");
-        } else if (state_.actions(slot).level != 0) {
-            card = formatCardHeader(name, level);
-        }
-        appendActionCardExtras(card, name, level, ticks, CardPage::SheetPage2);
-        model_.setCaption({"actionbox", slot}, card);
+        auto& action = state_.actions(slot);
+        action.card = sheetPage2ActionCard(action, inputs);
+        showActionCard(slot);
     }
     model_.hide("cad1");
 }

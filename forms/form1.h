@@ -91,8 +91,9 @@ class Form1 {
     void CompileClick();
     void cmdOKClick();
     int animalSensesCount() const;
-    void appendActionCardExtras(std::string& card, std::string_view name, std::string_view level,
-                                const OptionTicks& ticks, CardPage page) const;
+    ActionCardInputs actionCardInputs(const OptionTicks& ticks) const;
+    // The slot's card into its label; the label is only ever written from the slot.
+    void showActionCard(int slot);
 
     // Modifiers: the editor, its slots, its pricing and acceptance.
     void showModifierPanel();

@@ -67,7 +67,8 @@ std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
     const bool hasLevel = !model_.text("cmbModLevel").empty();
 
     if (name == kArmorPenetration && state_.closeCombatCount != 0) {
-        model_.appendCaption({"actionbox", state_.closeCombatSlot}, "\r\nArmor Penetration");
+        state_.actions(state_.closeCombatSlot).card.lines.emplace_back("Armor Penetration");
+        showActionCard(state_.closeCombatSlot);
     } else if (name == "Reflexive Dodge") {
         for (int i = 1; i <= kModifierSlots; ++i) {
             if (state_.modifiers(i).name == kAnimalSenses) {

@@ -1,5 +1,7 @@
 #include "sheet/action_card.h"
 
+#include "core/stones.h"
+
 #include <variant>
 #include <vector>
 
@@ -151,52 +153,94 @@ const ExtrasRow* findRow(const std::vector<ExtrasRow>& rows, std::string_view ac
 }
 
 struct Apply {
-    std::string& card;
+    ActionCard& card;
+    std::string_view level;
     const ActionCardInputs& in;
 
-    void operator()(const FixedLine& e) const { appendCardLine(card, e.text); }
+    void add(std::string_view line) const { card.lines.emplace_back(line); }
+
+    void operator()(const FixedLine& e) const { add(e.text); }
     void operator()(const TickedCaptions& e) const {
         for (const auto& control : e.controls) {
             if (in.ticks.isSet(control)) {
-                appendCardLine(card, in.ticks.caption(control));
+                add(in.ticks.caption(control));
             }
         }
     }
-    void operator()(const RangeLine&) const { appendCardLine(card, "Range " + std::to_string(in.range)); }
+    void operator()(const RangeLine&) const { add("Range " + std::to_string(in.range)); }
     void operator()(const FirstSelected& e) const {
         for (const auto& [control, text] : e.choices) {
             if (in.ticks.isSet(control)) {
-                appendCardLine(card, text);
+                add(text);
                 return;
             }
         }
     }
     void operator()(const PerAnimalSense& e) const {
         for (int i = 0; i < in.animalSenses; ++i) {
-            appendCardLine(card, e.text);
+            add(e.text);
         }
     }
     void operator()(const ReplaceWithMasteryOf&) const {
-        card = "Mastery of ";
-        card += in.nameBox;
-        card += kLineBreak;
+        card = {.head = "Mastery of " + std::string(in.nameBox) + std::string(kLineBreak), .lines = {}};
     }
-    void operator()(const ReplaceWithNamedHeader&) const { card = formatCardHeader(in.nameBox, in.level); }
+    void operator()(const ReplaceWithNamedHeader&) const {
+        card = {.head = formatCardHeader(in.nameBox, level), .lines = {}};
+    }
 };
 
 }  // namespace
 
-void applyActionCardExtras(std::string& card, const ActionCardInputs& in, CardPage page) {
-    const ExtrasRow* row = page == CardPage::SheetPage2 ? findRow(sheetPage2Extras(), in.name) : nullptr;
+void applyActionCardExtras(ActionCard& card, std::string_view name, std::string_view level,
+                           const ActionCardInputs& in, CardPage page) {
+    const ExtrasRow* row = page == CardPage::SheetPage2 ? findRow(sheetPage2Extras(), name) : nullptr;
     if (row == nullptr) {
-        row = findRow(actionCardExtras(), in.name);
+        row = findRow(actionCardExtras(), name);
     }
     if (row == nullptr) {
         return;
     }
     for (const auto& entry : row->entries) {
-        std::visit(Apply{card, in}, entry);
+        std::visit(Apply{card, level, in}, entry);
     }
+}
+
+ActionCard acceptedActionCard(const ActionSlot& slot, std::string_view levelText,
+                              const ActionCardInputs& in) {
+    const bool steal = slot.name == kStealSuperpower;
+    ActionCard card{.head = formatCardHeader(slot.name, steal ? "" : levelText), .lines = {}};
+    card.head += formatCardStones(slot.cost);
+    card.head += kLineBreak;
+    applyActionCardExtras(card, slot.name, levelText, in, CardPage::Accepted);
+    for (const auto* choice :
+         {&slot.advantage1, &slot.advantage2, &slot.disadvantage1, &slot.disadvantage2}) {
+        if (!choice->empty()) {
+            card.lines.push_back(*choice);
+        }
+    }
+    return card;
+}
+
+ActionCard sheetPage2ActionCard(const ActionSlot& slot, const ActionCardInputs& in) {
+    const std::string level = std::to_string(slot.level);
+    // Only a header replaces the card: a slot never used, or one with level 0, keeps what it showed and
+    // gets the extra lines below it, however often the page is opened.
+    ActionCard card = slot.card;
+    if (slot.name == kStealSuperpower) {
+        card = {.head = formatCardHeader(slot.name, ""), .lines = {}};
+    } else if (slot.level != 0) {
+        card = {.head = formatCardHeader(slot.name, level), .lines = {}};
+    }
+    applyActionCardExtras(card, slot.name, level, in, CardPage::SheetPage2);
+    return card;
+}
+
+std::string actionCardText(const ActionCard& card) {
+    std::string text = card.head;
+    for (const auto& line : card.lines) {
+        appendCardLine(text, line);
+    }
+    return text;
 }
 
 }  // namespace chargen

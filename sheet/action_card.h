@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/action_rules.h"
+#include "core/character_state.h"
 
 namespace chargen {
 
@@ -23,8 +24,6 @@ void appendCardLine(std::string& card, std::string_view line);
 // What the extra lines are read from: the option controls as they are now, the range of the latest
 // pricing, the "Animal Senses" modifiers, and the name box.
 struct ActionCardInputs {
-    std::string_view name;   // the action
-    std::string_view level;  // the level text of the header
     const OptionTicks& ticks;
     std::int16_t range = 0;
     int animalSenses = 0;
@@ -35,7 +34,20 @@ struct ActionCardInputs {
 // three actions carry "Agility or Strength Bonus" first.
 enum class CardPage { Accepted, SheetPage2 };
 
-// Carries out the action's row of extra lines on the card; two rows replace the whole card first.
-void applyActionCardExtras(std::string& card, const ActionCardInputs& in, CardPage page);
+// Carries out the row of extra lines of the action named on the card, with the level text for the one
+// row that writes a header; two rows replace the whole card first.
+void applyActionCardExtras(ActionCard& card, std::string_view name, std::string_view level,
+                           const ActionCardInputs& in, CardPage page);
+
+// The card of a slot just accepted, with the level as typed: header, cost line, the action's extra lines,
+// then the advantages and disadvantages the slot holds.
+ActionCard acceptedActionCard(const ActionSlot& slot, std::string_view levelText, const ActionCardInputs& in);
+
+// The card the sheet's second page makes of a slot: a header of the stored level, or for a level of 0
+// the slot's card as it stands, then the extra lines as the options are now.
+ActionCard sheetPage2ActionCard(const ActionSlot& slot, const ActionCardInputs& in);
+
+// The card as the label shows it: the opening text, then a line break and each line.
+std::string actionCardText(const ActionCard& card);
 
 }  // namespace chargen
