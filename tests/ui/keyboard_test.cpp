@@ -207,17 +207,17 @@ TEST_F(KeyboardTest, TheFocusGoesToWhatTheCommandShowedWhenItsButtonIsHidden) {
 
 TEST_F(KeyboardTest, TheMenusAndTheirCommandsHaveMnemonicsAndReadAsWritten) {
     std::set<QChar> menuKeys;
-    for (const MenuSpec& spec : model().menus()) {
-        SCOPED_TRACE(spec.caption);
-        QMenu* menu = window.commandMenu(spec.commands.front().name);
+    for (const MenuSpec& menuSpec : model().menus()) {
+        SCOPED_TRACE(menuSpec.caption);
+        QMenu* menu = window.commandMenu(menuSpec.commands.front().name);
         ASSERT_NE(menu, nullptr);
         const QString title = menu->title();
         const QKeySequence key = QKeySequence::mnemonic(title);
         EXPECT_FALSE(key.isEmpty()) << title.toStdString();
         EXPECT_TRUE(menuKeys.insert(title[title.indexOf('&') + 1].toLower()).second) << "taken twice";
-        EXPECT_EQ(QString(title).remove('&').toStdString(), spec.caption);
+        EXPECT_EQ(QString(title).remove('&').toStdString(), menuSpec.caption);
         std::set<QChar> commandKeys;
-        for (const MenuCommandSpec& command : spec.commands) {
+        for (const MenuCommandSpec& command : menuSpec.commands) {
             const QString text = window.commandAction(command.name)->text();
             EXPECT_FALSE(QKeySequence::mnemonic(text).isEmpty()) << text.toStdString();
             EXPECT_TRUE(commandKeys.insert(text[text.indexOf('&') + 1].toLower()).second)
