@@ -71,10 +71,20 @@ struct ActionSlot {
     bool operator==(const ActionSlot&) const = default;
 };
 
+// A modifier's card as it was written on acceptance: the name, level and cost lines, then the lines of the
+// options ticked and the answers given then. Options changed since do not change it.
+struct ModifierCard {
+    std::string head;
+    std::vector<std::string> lines;
+
+    bool operator==(const ModifierCard&) const = default;
+};
+
 struct ModifierSlot {
     std::string name;
     std::int16_t cost = 0;
     std::int16_t level = 0;
+    ModifierCard card;
 
     bool isFree() const { return name.empty(); }
     bool operator==(const ModifierSlot&) const = default;

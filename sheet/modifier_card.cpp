@@ -1,0 +1,106 @@
+#include "sheet/modifier_card.h"
+
+#include "core/modifier_rules.h"
+#include "core/stones.h"
+#include "sheet/action_card.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::string_view kHealRegular =
+    "Heal one white stone per hour and regenerate 3 red stones per 2 white per pannel";
+constexpr std::string_view kHealAdvanced =
+    "Heal one white stone every 2 pannels and regenerate 3 red stones per 2 white per pannel";
+
+template <typename Slots, typename Named>
+int countNamed(const Slots& slots, Named name) {
+    int count = 0;
+    for (const auto& slot : slots) {
+        count += slot.name == name ? 1 : 0;
+    }
+    return count;
+}
+
+void addTimes(std::vector<std::string>& lines, int times, std::string_view text) {
+    for (int i = 0; i < times; ++i) {
+        lines.emplace_back(text);
+    }
+}
+
+// The lines of the options, for the few modifiers that have lines; the rest have none.
+std::vector<std::string> optionLines(std::string_view name, bool hasLevel, const ModifierCardInputs& in) {
+    std::vector<std::string> lines;
+    auto captionIfSet = [&](std::string_view control) {
+        if (in.ticks.isSet({control})) {
+            lines.emplace_back(in.ticks.caption({control}));
+        }
+    };
+    if (name == "Reflexive Dodge") {
+        addTimes(lines, countNamed(in.state.modifiers, kAnimalSenses),
+                 "1 level less because of Animal Senses");
+    } else if (name == "Toughness" && hasLevel) {
+        captionIfSet("ToughAP");
+        captionIfSet("Tough2x");
+        addTimes(lines, countNamed(in.state.actions, kStreching), "1 level less because of stretcing");
+    } else if (name == "Bone Weapons") {
+        for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
+            if (in.ticks.isSet({option})) {
+                lines.emplace_back(in.ticks.caption({option}));
+                break;
+            }
+        }
+    } else if (name == "Claws") {
+        captionIfSet("clawretract");
+    } else if (name == kHealingFactor) {
+        if (in.ticks.isSet({"optreg"})) {
+            lines = {std::string(in.ticks.caption({"optreg"})), std::string(kHealRegular)};
+        } else if (in.ticks.isSet({"optadvanced"})) {
+            lines = {std::string(in.ticks.caption({"optadvanced"})), std::string(kHealAdvanced)};
+        }
+    } else if (name == "Invulnerability") {
+        for (const auto* kind : {"InvulnerabilityPhysical", "InvulnerabilityMental", "InvulnerabilityMagical",
+                                 "InvulnerabilityEnergy"}) {
+            captionIfSet(kind);
+        }
+    } else if (name == "Prescience") {
+        // An answer that named no action leaves the slot out of range: the modifier has no lines then.
+        const int action = in.state.prescienceActionSlot;
+        if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
+            lines = {"Limited Prescience", "For use with " + in.state.actions(action).name};
+        }
+    } else if (name == "Reconstitute Self") {
+        captionIfSet("ReconstituteNext");
+    } else if (name == "Vision, Enhanced") {
+        for (const auto vision : visionReadingOrder()) {
+            captionIfSet(vision);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+ModifierCard acceptedModifierCard(const ModifierSlot& slot, std::string_view levelText,
+                                  const ModifierCardInputs& in) {
+    ModifierCard card{.head = slot.name, .lines = {}};
+    if (!levelText.empty()) {
+        card.head += "      ";
+        card.head += levelText;
+    }
+    card.head += kLineBreak;
+    card.head += formatCardStones(slot.cost);
+    card.head += kLineBreak;
+    card.lines = optionLines(slot.name, !levelText.empty(), in);
+    return card;
+}
+
+std::string modifierCardText(const ModifierCard& card) {
+    std::string text = card.head;
+    for (const auto& line : card.lines) {
+        appendCardLine(text, line);
+    }
+    return text;
+}
+
+}  // namespace chargen
