@@ -3,8 +3,8 @@
 // The main window: its controls as data, the character record, and every handler of its events, grouped
 // in one source file per view (view_menu.cpp, abilities_view.cpp, ...).
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/ability_prices.h"
 #include "core/action_rules.h"
@@ -104,15 +104,20 @@ class Form1 {
     void cmdRemoveModClick();
     // Empties the slot and its card.
     void freeModifierSlot(int slot);
-    // The modifier being edited priced from the controls as they stand, its messages shown; nothing kept.
-    ModifierPricing priceEditedModifier();
+    // The modifier being edited priced from its lists as they stand and the options the handler gathered,
+    // its messages shown; nothing kept.
+    ModifierPricing priceEditedModifier(const OptionTicks& ticks);
     // What a pricing that was not refused leaves in the record and the editor.
     void keepModifierPricing(const ModifierPricing& priced);
     void cmdcompilemodClick();
     void cmdAcceptClick();
-    // The card's extra lines; nullopt when the answer to the prescience question drops the modifier.
-    std::optional<std::string> modifierCardExtras(const std::string& name);
-    std::optional<std::string> limitedPrescienceLines();
+    // What accepting a modifier does besides writing its card: the line "Armor Penetration" adds to the
+    // close combat action, the message for a choice left out, the prescience question. False when the
+    // answer to that question drops the modifier.
+    bool askForModifierChoices(const std::string& name, std::string_view levelText, const OptionTicks& ticks);
+    bool askPrescienceAction();
+    // The slot's card into its box; the box is only ever written from the slot.
+    void showModifierCard(int slot);
 
     // The two pages of the character sheet.
     void hideEverythingForSheet();

@@ -7,15 +7,16 @@
 #include "forms/form1.h"
 #include "forms/ticked_options.h"
 #include "sheet/action_card.h"
+#include "sheet/modifier_card.h"
 
 namespace chargen {
 
-ModifierPricing Form1::priceEditedModifier() {
+ModifierPricing Form1::priceEditedModifier(const OptionTicks& ticks) {
     auto priced = chargen::priceModifier({
         .modifier = model_.text("Modifier"),
         .level = model_.text("cmbModLevel"),
         .durability = model_.text("cmbdur1"),
-        .ticks = tickedOptions(model_),
+        .ticks = ticks,
         .state = &state_,
     });
     for (const auto& message : priced.messages) {
@@ -41,97 +42,29 @@ void Form1::keepModifierPricing(const ModifierPricing& priced) {
 }
 
 void Form1::cmdcompilemodClick() {
-    const auto priced = priceEditedModifier();
+    const auto priced = priceEditedModifier(tickedOptions(model_));
     if (!priced.refused) {
         keepModifierPricing(priced);
     }
     model_.show("lblCost");
 }
 
-namespace {
-
-const char* kHealRegular = "Heal one white stone per hour and regenerate 3 red stones per 2 white per pannel";
-const char* kHealAdvanced =
-    "Heal one white stone every 2 pannels and regenerate 3 red stones per 2 white per pannel";
-
-}  // namespace
-
-std::optional<std::string> Form1::modifierCardExtras(const std::string& name) {
-    std::string lines;
-    auto add = [&lines](std::string_view text) { appendCardLine(lines, text); };
-    auto addCaptionIfSet = [&](const char* control) {
-        if (model_.value(control) == 1) {
-            add(model_.caption(control));
-        }
-    };
-    const bool hasLevel = !model_.text("cmbModLevel").empty();
-
+bool Form1::askForModifierChoices(const std::string& name, std::string_view levelText,
+                                  const OptionTicks& ticks) {
     if (name == kArmorPenetration && state_.closeCombatCount != 0) {
         state_.actions(state_.closeCombatSlot).card.lines.emplace_back("Armor Penetration");
         showActionCard(state_.closeCombatSlot);
-    } else if (name == "Reflexive Dodge") {
-        for (int i = 1; i <= kModifierSlots; ++i) {
-            if (state_.modifiers(i).name == kAnimalSenses) {
-                add("1 level less because of Animal Senses");
-            }
-        }
-    } else if (name == "Toughness") {
-        if (hasLevel) {
-            addCaptionIfSet("ToughAP");
-            addCaptionIfSet("Tough2x");
-            for (int i = 1; i <= kActionSlots; ++i) {
-                if (state_.actions(i).name == kStreching) {
-                    add("1 level less because of stretcing");
-                }
-            }
-        } else {
-            platform_.messageBox("Please select the level");
-        }
-    } else if (name == "Bone Weapons") {
-        for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
-            if (model_.value(option) == 1) {
-                add(model_.caption(option));
-                break;
-            }
-        }
-    } else if (name == "Claws") {
-        addCaptionIfSet("clawretract");
-    } else if (name == kHealingFactor) {
-        if (model_.value("optreg") == 1) {
-            add(model_.caption("optreg"));
-            add(kHealRegular);
-        } else if (model_.value("optadvanced") == 1) {
-            add(model_.caption("optadvanced"));
-            add(kHealAdvanced);
-        } else {
-            platform_.messageBox("Please Selct type of Healing factor");
-        }
-    } else if (name == "Invulnerability") {
-        for (const auto* kind : {"InvulnerabilityPhysical", "InvulnerabilityMental", "InvulnerabilityMagical",
-                                 "InvulnerabilityEnergy"}) {
-            addCaptionIfSet(kind);
-        }
-    } else if (name == "Prescience") {
-        if (model_.value("PrescienceLimited") == 1) {
-            const auto prescience = limitedPrescienceLines();
-            if (!prescience) {
-                return std::nullopt;
-            }
-            lines += *prescience;
-        }
-    } else if (name == "Reconstitute Self") {
-        addCaptionIfSet("ReconstituteNext");
-    } else if (name == "Vision, Enhanced") {
-        for (const auto vision : visionReadingOrder()) {
-            if (model_.value(vision) == 1) {
-                add(model_.caption(vision));
-            }
-        }
+    } else if (name == "Toughness" && levelText.empty()) {
+        platform_.messageBox("Please select the level");
+    } else if (name == kHealingFactor && !ticks.isSet({"optreg"}) && !ticks.isSet({"optadvanced"})) {
+        platform_.messageBox("Please Selct type of Healing factor");
+    } else if (name == "Prescience" && ticks.isSet({"PrescienceLimited"})) {
+        return askPrescienceAction();
     }
-    return lines;
+    return true;
 }
 
-std::optional<std::string> Form1::limitedPrescienceLines() {
+bool Form1::askPrescienceAction() {
     std::string prompt = "Please select the ability you want limited prescience on";
     for (int k = 1; k <= kActionSlots; ++k) {
         prompt += "\r\n" + std::to_string(k) + ". " + state_.actions(k).name;
@@ -140,16 +73,11 @@ std::optional<std::string> Form1::limitedPrescienceLines() {
     // No whole number (an empty answer, Cancel, letters) names no action: the modifier stays bought,
     // without the two lines, and no earlier answer is left to stand for it on the sheet.
     state_.prescienceActionSlot = answer.value_or(0);
-    if (answer == 0) {
-        return std::nullopt;  // the answer 0 drops the modifier
-    }
-    if (!answer || *answer < 1 || *answer > kActionSlots) {
-        return std::string();
-    }
-    std::string lines;
-    appendCardLine(lines, "Limited Prescience");
-    appendCardLine(lines, "For use with " + state_.actions(*answer).name);
-    return lines;
+    return answer != 0;  // the answer 0 drops the modifier
+}
+
+void Form1::showModifierCard(int slot) {
+    model_.setCaption({"ModifierBox", slot}, modifierCardText(state_.modifiers(slot).card));
 }
 
 void Form1::cmdAcceptClick() {
@@ -160,7 +88,9 @@ void Form1::cmdAcceptClick() {
         platform_.messageBox("Please pick a modifier before accepting it");
         return;
     }
-    const auto priced = priceEditedModifier();
+    // Gathered once: the pricing and the card read the same options.
+    const auto ticks = tickedOptions(model_);
+    const auto priced = priceEditedModifier(ticks);
     if (priced.refused) {
         return;
     }
@@ -181,24 +111,21 @@ void Form1::cmdAcceptClick() {
     }
     keepModifierPricing(priced);
 
-    state_.modifiers(slot).name = name;
-    state_.modifiers(slot).cost = state_.modifierCost;
-    std::string card = name;
+    auto& stored = state_.modifiers(slot);
+    stored.name = name;
+    stored.cost = state_.modifierCost;
     if (level) {
-        state_.modifiers(slot).level = *level;
-        card += "      " + levelText;
+        stored.level = *level;
     }
-    card += kLineBreak;
-    card += formatCardStones(state_.modifiers(slot).cost);
-    card += kLineBreak;
-    model_.setCaption({"ModifierBox", slot}, card);
     for (int i = 1; i <= kModifierSlots; ++i) {
         if (!state_.modifiers(i).isFree()) {
             model_.show({"ModifierBox", i});
         }
     }
-    if (const auto extras = modifierCardExtras(name)) {
-        model_.appendCaption({"ModifierBox", slot}, *extras);
+    // The card is written after the questions, since limited prescience names the action answered.
+    if (askForModifierChoices(name, levelText, ticks)) {
+        stored.card = acceptedModifierCard(stored, levelText, {.ticks = ticks, .state = state_});
+        showModifierCard(slot);
     } else {
         freeModifierSlot(slot);
     }

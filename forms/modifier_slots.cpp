@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 #include "forms/form1.h"
+#include "sheet/modifier_card.h"
 
 namespace chargen {
 
@@ -60,7 +61,7 @@ void Form1::freeModifierSlot(int slot) {
     // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
     // next modifier accepted into it, nor shows on the sheet.
     state_.modifiers(slot) = {};
-    model_.setCaption({"ModifierBox", slot}, "");
+    showModifierCard(slot);
 }
 
 void Form1::cmdRemoveModClick() {
