@@ -170,14 +170,6 @@ void FormModel::setCaption(Ref ref, std::string caption) {
     }
 }
 
-void FormModel::appendCaption(Ref ref, std::string_view more) {
-    const auto at = id(ref);
-    if (!more.empty()) {
-        mutableControl(at).caption += more;
-        notify(at, Property::Caption);
-    }
-}
-
 void FormModel::setText(Ref ref, std::string text) {
     const auto at = id(ref);
     auto& c = mutableControl(at);

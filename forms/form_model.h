@@ -181,7 +181,6 @@ class FormModel {
     void show(Ref ref) { setVisible(ref, true); }
     void hide(Ref ref) { setVisible(ref, false); }
     void setCaption(Ref ref, std::string caption);
-    void appendCaption(Ref ref, std::string_view more);
     void setText(Ref ref, std::string text);
     void setValue(Ref ref, int value);
     // Every text and combo box back to the Text its table row starts it with, and every check box and
