@@ -27,11 +27,15 @@ class OptionTicks {
 
     int count() const { return static_cast<int>(ticks_.size()); }
 
+    bool operator==(const OptionTicks&) const = default;
+
   private:
     struct Tick {
         std::string name;
         int index = -1;
         std::string caption;
+
+        bool operator==(const Tick&) const = default;
     };
     const Tick* find(const OptionControl& control) const;
 

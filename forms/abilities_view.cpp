@@ -7,7 +7,7 @@
 
 namespace chargen {
 
-AbilityLevels Form1::abilityLevels() const {
+AbilityEntries Form1::abilityEntries() const {
     return {
         .intelligence = model_.text("cmBint1"),
         .strength = model_.text("cmbstrength1"),
@@ -20,7 +20,7 @@ AbilityLevels Form1::abilityLevels() const {
 }
 
 void Form1::recomputeAbilities(const std::string& refusal) {
-    const auto costs = priceAbilities(abilityLevels());
+    const auto costs = priceAbilities(abilityEntries().levels());
     CharacterState changed = state_;
     changed.abilitiesCost = costs.total;
     if (!totalStaysCountable(changed, refusal)) {

@@ -18,22 +18,6 @@ bool chosen(const std::string& text, std::string_view prompt) {
 
 }  // namespace
 
-int Form1::animalSensesCount() const {
-    int count = 0;
-    for (const auto& modifier : state_.modifiers) {
-        count += modifier.name == "Animal Senses" ? 1 : 0;
-    }
-    return count;
-}
-
-// The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they are.
-ActionCardInputs Form1::actionCardInputs(const OptionTicks& ticks) const {
-    return {.ticks = ticks,
-            .range = state_.actionRange,
-            .animalSenses = animalSensesCount(),
-            .nameBox = model_.text("txtenter")};
-}
-
 void Form1::showActionCard(int slot) {
     model_.setCaption({"actionbox", slot}, actionCardText(state_.actions(slot).card));
 }
@@ -43,7 +27,7 @@ ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
         .action = model_.text({"action", 0}),
         .level = model_.text("cmbLevel"),
         .ticks = ticks,
-        .animalSenses = animalSensesCount(),
+        .animalSenses = animalSensesCount(state_),
         .ad1 = model_.text("ad1"),
         .ad2 = model_.text("ad2"),
         .dad1 = model_.text("dad1"),
@@ -135,7 +119,10 @@ void Form1::cmdOKClick() {
     stored.advantage2 = secondAdvantage ? ad2 : "";
     stored.disadvantage1 = firstDisadvantage ? dad1 : "";
     stored.disadvantage2 = secondDisadvantage ? dad2 : "";
-    stored.card = acceptedActionCard(stored, levelText, actionCardInputs(ticks));
+    // The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they
+    // are now.
+    const auto now = record();
+    stored.card = acceptedActionCard(stored, levelText, actionCardInputs(now));
     showActionCard(slot);
 
     for (int i = 1; i <= kActionSlots; ++i) {

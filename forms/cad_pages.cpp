@@ -2,8 +2,6 @@
 // the sheet label; page 2 rebuilds the nine action cards from the slots and the current options.
 
 #include "forms/form1.h"
-#include "forms/ticked_options.h"
-#include "sheet/action_card.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
@@ -31,22 +29,7 @@ void Form1::page1Click() {
     hideEverythingForSheet();
     model_.show("cad1");
 
-    const auto ticks = tickedOptions(model_);
-    SheetPage1Inputs in{
-        .name = model_.text("txtname"),
-        .realName = model_.text("txtrealname"),
-        .feet = model_.text("cmbfeet"),
-        .inches = model_.text("cmbInches"),
-        .weight = model_.text("txtWeight"),
-        .eyes = model_.text("cmbeye"),
-        .hair = model_.text("cmbhair"),
-        .species = model_.text("cmbspecies"),
-        .team = model_.text("txtTeam"),
-        .abilities = abilityLevels(),
-        .state = &state_,
-        .ticks = ticks,
-    };
-    const auto page = buildSheetPage1(in);
+    const auto page = buildSheetPage1(record());
     for (int i = 0; i < page.healingFactorsWithoutType; ++i) {
         platform_.messageBox("Please Selct type of Healing factor");
     }
@@ -56,11 +39,9 @@ void Form1::page1Click() {
 void Form1::page2Click() {
     showActionCards(true);
     hideEverythingForSheet();
-    const auto ticks = tickedOptions(model_);
-    const auto inputs = actionCardInputs(ticks);
+    const auto cards = sheetPage2Cards(record());
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        auto& action = state_.actions(slot);
-        action.card = sheetPage2ActionCard(action, inputs);
+        state_.actions(slot).card = cards(slot);
         showActionCard(slot);
     }
     model_.hide("cad1");

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/stones.h"
+#include "sheet/character_sheet.h"
 #include "forms/form1_tables.h"
+#include "forms/ticked_options.h"
 
 namespace chargen {
 
@@ -63,6 +64,30 @@ void Form1::registerHandlers() {
     model_.onClick("cmdRemoveChal", [this] { cmdRemoveChalClick(); });
 }
 
+Identity Form1::identity() const {
+    return {
+        .name = model_.text("txtname"),
+        .realName = model_.text("txtrealname"),
+        .feet = model_.text("cmbfeet"),
+        .inches = model_.text("cmbInches"),
+        .weight = model_.text("txtWeight"),
+        .eyes = model_.text("cmbeye"),
+        .hair = model_.text("cmbhair"),
+        .species = model_.text("cmbspecies"),
+        .team = model_.text("txtTeam"),
+    };
+}
+
+Character Form1::record() const {
+    return {
+        .identity = identity(),
+        .abilities = abilityEntries(),
+        .options = tickedOptions(model_),
+        .nameBox = model_.text("txtenter"),
+        .state = state_,
+    };
+}
+
 bool Form1::totalStaysCountable(const CharacterState& changed, const std::string& refusal) {
     if (countableTotalCost(changed)) {
         return true;
@@ -80,7 +105,7 @@ void Form1::recomputeTotal() {
         throw std::logic_error("the total cost was let beyond 16 bits");
     }
     state_.totalCost = *total;
-    model_.setCaption("lbltotal", formatCardStones(state_.totalCost));
+    model_.setCaption("lbltotal", totalLine(state_));
 }
 
 }  // namespace chargen

@@ -8,6 +8,7 @@
 
 #include "core/ability_prices.h"
 #include "core/action_rules.h"
+#include "core/character.h"
 #include "core/character_state.h"
 #include "core/modifier_rules.h"
 #include "forms/form_model.h"
@@ -26,6 +27,9 @@ class Form1 {
     FormModel& model() { return model_; }
     const FormModel& model() const { return model_; }
     const CharacterState& state() const { return state_; }
+    // The whole character: the record of prices and slots with what the user has typed, picked and
+    // ticked in the window's boxes, gathered from them as they stand.
+    Character record() const;
 
     // totalCost from the record, written to lbltotal.
     void recomputeTotal();
@@ -68,7 +72,8 @@ class Form1 {
     // that would take the total beyond 16 bits is put back, with the refusal.
     void recomputeAbilities(const std::string& refusal);
     // The level lists' texts and the two option ticks, as they stand.
-    AbilityLevels abilityLevels() const;
+    AbilityEntries abilityEntries() const;
+    Identity identity() const;
 
     // Actions: the editor, its slots, its pricing and acceptance.
     void showActionOptions();
@@ -90,8 +95,6 @@ class Form1 {
     void keepActionPricing(const ActionPricing& priced);
     void CompileClick();
     void cmdOKClick();
-    int animalSensesCount() const;
-    ActionCardInputs actionCardInputs(const OptionTicks& ticks) const;
     // The slot's card into its label; the label is only ever written from the slot.
     void showActionCard(int slot);
 

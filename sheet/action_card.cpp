@@ -7,6 +7,21 @@
 
 namespace chargen {
 
+int animalSensesCount(const CharacterState& state) {
+    int count = 0;
+    for (const auto& modifier : state.modifiers) {
+        count += modifier.name == "Animal Senses" ? 1 : 0;
+    }
+    return count;
+}
+
+ActionCardInputs actionCardInputs(const Character& character) {
+    return {.ticks = character.options,
+            .range = character.state.actionRange,
+            .animalSenses = animalSensesCount(character.state),
+            .nameBox = character.nameBox};
+}
+
 std::string formatCardHeader(std::string_view name, std::string_view level) {
     std::string header(name);
     header += "       ";

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/action_rules.h"
+#include "core/character.h"
 #include "core/character_state.h"
 
 namespace chargen {
@@ -29,6 +30,12 @@ struct ActionCardInputs {
     int animalSenses = 0;
     std::string_view nameBox;
 };
+
+// The "Animal Senses" modifiers among the slots.
+int animalSensesCount(const CharacterState& state);
+
+// The inputs as the record holds them now; they view the record and live no longer than it.
+ActionCardInputs actionCardInputs(const Character& character);
 
 // Which card: the one written on acceptance, or the one rebuilt for the sheet's second page, on which
 // three actions carry "Agility or Strength Bonus" first.

@@ -2,6 +2,7 @@
 
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
+#include "core/stones.h"
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
 
@@ -23,29 +24,29 @@ std::string repeat(int count, std::string_view text) {
 }
 
 // The option lines of one modifier slot, each a line break followed by its text.
-void appendModifierOptions(std::string& sheet, const std::string& name, const SheetPage1Inputs& in,
+void appendModifierOptions(std::string& sheet, const std::string& name, const Character& in,
                            int& healingWithoutType) {
     auto line = [&sheet](std::string_view text) { appendCardLine(sheet, text); };
     auto captionIfSet = [&](std::string_view control) {
-        if (in.ticks.isSet({control})) {
-            line(in.ticks.caption({control}));
+        if (in.options.isSet({control})) {
+            line(in.options.caption({control}));
         }
     };
     if (name == "Bone Weapons") {
         for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
-            if (in.ticks.isSet({option})) {
-                line(in.ticks.caption({option}));
+            if (in.options.isSet({option})) {
+                line(in.options.caption({option}));
                 break;
             }
         }
     } else if (name == "Claws") {
         captionIfSet("clawretract");
     } else if (name == kHealingFactor) {
-        if (in.ticks.isSet({"optreg"})) {
+        if (in.options.isSet({"optreg"})) {
             line("Regular");
             line("Heal one white stone per hour and regenerate");
             line("3 red stones per 2 white per pannel");
-        } else if (in.ticks.isSet({"optadvanced"})) {
+        } else if (in.options.isSet({"optadvanced"})) {
             line("Advanced");
             line("Heal one white stone every ");
             line("2 pannels and regenerate 3 red ");
@@ -59,10 +60,10 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Sh
             captionIfSet(kind);
         }
     } else if (name == "Prescience") {
-        const int action = in.state->prescienceActionSlot;
-        if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
+        const int action = in.state.prescienceActionSlot;
+        if (in.options.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
             line("Limited Prescience");
-            line("For use with " + in.state->actions(action).name);
+            line("For use with " + in.state.actions(action).name);
         }
     } else if (name == "Reconstitute Self") {
         captionIfSet("ReconstituteNext");
@@ -75,36 +76,38 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Sh
 
 }  // namespace
 
-SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
+SheetPage1 buildSheetPage1(const Character& in) {
     const std::string br(kLineBreak);
-    const CharacterState& s = *in.state;
+    const CharacterState& s = in.state;
+    const Identity& who = in.identity;
+    const AbilityEntries& abilities = in.abilities;
     SheetPage1 page;
     std::string& t = page.text;
 
     t = std::string(10, ' ');
-    t += in.name;
+    t += who.name;
     t += repeat(3, br);
-    t += in.realName;
-    t += br + "Height: " + std::string(in.feet) + "' " + std::string(in.inches);
-    t += br + "Weight: " + std::string(in.weight);
-    t += br + "Eye Color: " + std::string(in.eyes);
-    t += br + "Hair Color: " + std::string(in.hair);
-    t += br + "Species: " + std::string(in.species) + repeat(2, br);
+    t += who.realName;
+    t += br + "Height: " + who.feet + "' " + who.inches;
+    t += br + "Weight: " + who.weight;
+    t += br + "Eye Color: " + who.eyes;
+    t += br + "Hair Color: " + who.hair;
+    t += br + "Species: " + who.species + repeat(2, br);
 
     t += "         Abilities" + repeat(2, br);
-    t += "Intellegence: " + std::string(in.abilities.intelligence) + br;
-    t += "       Strength: " + std::string(in.abilities.strength) + br;
-    t += "           Agility: " + std::string(in.abilities.agility) + br;
-    t += "          Speed: " + std::string(in.abilities.speed);
-    if (in.abilities.speedForOrder) {
+    t += "Intellegence: " + abilities.intelligence + br;
+    t += "       Strength: " + abilities.strength + br;
+    t += "           Agility: " + abilities.agility + br;
+    t += "          Speed: " + abilities.speed;
+    if (abilities.speedForOrder) {
         t += "*";
     }
-    t += br + "      Durability: " + std::string(in.abilities.durability) + repeat(2, br);
-    t += std::string(13, ' ') + std::string(in.abilities.durability) + "/";
-    if (in.abilities.specialIntelligence) {
-        t += std::to_string(2 * numberIn(in.abilities.intelligence)) + " [i]";
+    t += br + "      Durability: " + abilities.durability + repeat(2, br);
+    t += std::string(13, ' ') + abilities.durability + "/";
+    if (abilities.specialIntelligence) {
+        t += std::to_string(2 * numberIn(abilities.intelligence)) + " [i]";
     } else {
-        t += std::to_string(3 * numberIn(in.abilities.durability));
+        t += std::to_string(3 * numberIn(abilities.durability));
     }
 
     t += repeat(4, br) + "Challenges" + repeat(2, br);
@@ -115,11 +118,11 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
     }
 
     t += repeat(4, br) + "Modifiers" + repeat(2, br);
-    if (in.species == "Mutant") {
+    if (who.species == "Mutant") {
         t += "Mutant" + br;
     }
-    if (!in.team.empty()) {
-        t += "Team affiliation: " + std::string(in.team) + br;
+    if (!who.team.empty()) {
+        t += "Team affiliation: " + who.team + br;
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
         const auto& name = s.modifiers(slot).name;
@@ -131,6 +134,19 @@ SheetPage1 buildSheetPage1(const SheetPage1Inputs& in) {
         t += repeat(2, br);
     }
     return page;
+}
+
+SlotArray<ActionCard, kActionSlots> sheetPage2Cards(const Character& character) {
+    const auto inputs = actionCardInputs(character);
+    SlotArray<ActionCard, kActionSlots> cards;
+    for (int slot = 1; slot <= kActionSlots; ++slot) {
+        cards(slot) = sheetPage2ActionCard(character.state.actions(slot), inputs);
+    }
+    return cards;
+}
+
+std::string totalLine(const CharacterState& state) {
+    return formatCardStones(state.totalCost);
 }
 
 }  // namespace chargen

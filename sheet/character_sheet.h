@@ -1,24 +1,15 @@
 #pragma once
 
-// The first page of the character sheet: identity, abilities, challenges and modifiers as plain text,
-// built afresh from what the window holds now.
+// The character sheet: the first page (identity, abilities, challenges and modifiers as plain text), the
+// action cards of the second, and the total line, each worked out from the character record alone.
 
 #include <string>
 #include <string_view>
 
-#include "core/ability_prices.h"
-#include "core/action_rules.h"
+#include "core/character.h"
 #include "core/character_state.h"
 
 namespace chargen {
-
-struct SheetPage1Inputs {
-    std::string_view name, realName, feet, inches, weight, eyes, hair, species, team;
-    AbilityLevels abilities;                // the five level texts as they stand, and the two option ticks
-    const CharacterState* state = nullptr;  // challenge and modifier slots, the prescience action
-    // The modifier option controls as they are now, shared by every slot.
-    const OptionTicks& ticks;
-};
 
 struct SheetPage1 {
     std::string text;
@@ -26,6 +17,13 @@ struct SheetPage1 {
     int healingFactorsWithoutType = 0;
 };
 
-SheetPage1 buildSheetPage1(const SheetPage1Inputs& in);
+// The modifier lines read the options as they are now, which every slot shares.
+SheetPage1 buildSheetPage1(const Character& character);
+
+// The nine action cards of the second page, slot by slot (see sheetPage2ActionCard).
+SlotArray<ActionCard, kActionSlots> sheetPage2Cards(const Character& character);
+
+// The total as the line at the bottom of the window shows it.
+std::string totalLine(const CharacterState& state);
 
 }  // namespace chargen

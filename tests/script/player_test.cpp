@@ -42,6 +42,7 @@ class FakeDriver : public Driver {
         return isOpen(window) ? controls_ : std::vector<ControlReading>{};
     }
     const CharacterState& state() const override { return state_; }
+    Character record() const override { return {.state = state_}; }
     const std::vector<MenuSpec>& menus() const override { return menus_; }
 
     void chooseMenu(std::string_view command) override { record("menu", command); }

@@ -54,12 +54,11 @@ TEST(SheetPage1, ListsTheCardOfEachTakenChallengeSlot) {
          "Challenges\r\n\r\n\r\nMinor disability for 3 Stones\r\n\r\n\r\n\r\n\r\nModifiers"},
     };
     for (const auto& c : cases) {
-        CharacterState state;
+        Character character;
         for (const auto& [slot, challenge] : c.slots) {
-            state.challenges(slot) = challenge;
+            character.state.challenges(slot) = challenge;
         }
-        const OptionTicks ticks;
-        const auto page = buildSheetPage1({.state = &state, .ticks = ticks});
+        const auto page = buildSheetPage1(character);
         const auto from = page.text.find("Challenges");
         const auto to = page.text.find("Modifiers");
         ASSERT_NE(from, std::string::npos);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/character.h"
 #include "core/character_state.h"
 #include "forms/form_model.h"
 
@@ -64,6 +65,8 @@ class Driver {
     // Every control of an open window, in the order of its control table.
     virtual std::vector<ControlReading> readAll(std::string_view window) = 0;
     virtual const CharacterState& state() const = 0;
+    // The whole character as the main window holds it now.
+    virtual Character record() const = 0;
 
     // The main window's menu, for checking command names and shortcuts.
     virtual const std::vector<MenuSpec>& menus() const = 0;

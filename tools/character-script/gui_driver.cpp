@@ -200,6 +200,7 @@ class GuiDriver final : public QObject, public Driver {
     }
 
     const CharacterState& state() const override { return form1_.state(); }
+    Character record() const override { return form1_.record(); }
     const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
 
     void chooseMenu(std::string_view command) override {

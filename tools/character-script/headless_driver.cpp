@@ -34,6 +34,7 @@ class HeadlessDriver final : public Driver, private Platform {
     }
 
     const CharacterState& state() const override { return form1_.state(); }
+    Character record() const override { return form1_.record(); }
     const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
 
     void chooseMenu(std::string_view command) override {
