@@ -3,24 +3,13 @@
 
 #include "core/ability_prices.h"
 #include "core/stones.h"
-#include "forms/form1.h"
+#include "forms/abilities_view.h"
+#include "forms/character_record.h"
 
 namespace chargen {
 
-AbilityEntries Form1::abilityEntries() const {
-    return {
-        .intelligence = model_.text("cmBint1"),
-        .strength = model_.text("cmbstrength1"),
-        .agility = model_.text("cmbagil1"),
-        .speed = model_.text("cmbspeed1"),
-        .durability = model_.text("cmbdur1"),
-        .specialIntelligence = model_.value("chkint1") == 1,
-        .speedForOrder = model_.value("chkspeed1") == 1,
-    };
-}
-
-void Form1::recomputeAbilities(const std::string& refusal) {
-    const auto costs = priceAbilities(abilityEntries().levels());
+void AbilitiesView::recomputeAbilities(const std::string& refusal) {
+    const auto costs = priceAbilities(abilityEntriesIn(model_).levels());
     CharacterState changed = state_;
     changed.abilitiesCost = costs.total;
     if (!totalStaysCountable(changed, refusal)) {
@@ -44,6 +33,17 @@ void Form1::recomputeAbilities(const std::string& refusal) {
     }
     model_.setCaption("lblCost", formatStones(state_.abilitiesCost));
     recomputeTotal();
+}
+
+void AbilitiesView::abilitiesClick() {
+    views_.applyViewCommonBlocks();
+    views_.showAbilitiesView();
+    views_.hideInfoView();
+    model_.show("lblcharactercost");
+    model_.show("lblCost");
+    model_.setCaption("lblCost", formatStones(state_.abilitiesCost));
+    model_.show("lbltotototot");
+    model_.show("lbltotal");
 }
 
 }  // namespace chargen

@@ -2,7 +2,7 @@
 // and disadvantage lists refuse the picks the game does not allow.
 
 #include "core/action_rules.h"
-#include "forms/form1.h"
+#include "forms/action_editor.h"
 #include "forms/form1_tables.h"
 
 namespace chargen {
@@ -57,7 +57,7 @@ constexpr const char* kDisadvantagePrompt = "Select Disadvantage";
 
 }  // namespace
 
-void Form1::showActionOptions() {
+void ActionEditor::showActionOptions() {
     const std::string action = model_.text({"action", 0});
     const bool steal = action == kStealSuperpower;
     model_.setVisible("ad1", !steal);
@@ -80,11 +80,11 @@ void Form1::showActionOptions() {
     }
 }
 
-void Form1::actionClick() {
+void ActionEditor::actionClick() {
     showActionOptions();
 }
 
-void Form1::ad1Click() {
+void ActionEditor::ad1Click() {
     model_.show("ad2");
     const std::string picked = model_.text("ad1");
     if (picked == kIncreasedRange) {
@@ -96,7 +96,7 @@ void Form1::ad1Click() {
     }
 }
 
-void Form1::ad2Click() {
+void ActionEditor::ad2Click() {
     // Each test reads the combo as it is now: once one has put the prompt back, the later ones no
     // longer match, so a pick brings at most one message.
     if (model_.text("ad2") == model_.text("ad1")) {
@@ -118,7 +118,7 @@ void Form1::ad2Click() {
     }
 }
 
-void Form1::dad1Click() {
+void ActionEditor::dad1Click() {
     model_.show("dad2");
     if (model_.text("dad1") == "No Bonus" && hasNoBonusToTakeAway(model_.text({"action", 0}))) {
         platform_.messageBox("This has no bonus to take away");
@@ -126,7 +126,7 @@ void Form1::dad1Click() {
     }
 }
 
-void Form1::dad2Click() {
+void ActionEditor::dad2Click() {
     if (model_.text("dad2") == model_.text("dad1")) {
         platform_.messageBox("You Have Already used That disadvantage");
         model_.setText("dad2", kDisadvantagePrompt);
@@ -135,6 +135,18 @@ void Form1::dad2Click() {
         platform_.messageBox("This has no bonus to take away");
         model_.setText("dad2", kDisadvantagePrompt);
     }
+}
+
+void ActionEditor::ActionsClick() {
+    views_.applyViewCommonBlocks();
+    views_.hideAbilitiesView();
+    views_.hideInfoView();
+    views_.showActionSlotButtons(true);
+    views_.showActionCards(true);
+    model_.show("lblCost");
+    model_.setCaption("lblCost", "");
+    model_.show("lbltotototot");
+    model_.show("lbltotal");
 }
 
 }  // namespace chargen

@@ -4,7 +4,8 @@
 #include "core/action_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
-#include "forms/form1.h"
+#include "forms/action_editor.h"
+#include "forms/character_record.h"
 #include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 
@@ -18,11 +19,7 @@ bool chosen(const std::string& text, std::string_view prompt) {
 
 }  // namespace
 
-void Form1::showActionCard(int slot) {
-    model_.setCaption({"actionbox", slot}, actionCardText(state_.actions(slot).card));
-}
-
-ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
+ActionPricing ActionEditor::priceEditedAction(const OptionTicks& ticks) {
     auto priced = priceAction({
         .action = model_.text({"action", 0}),
         .level = model_.text("cmbLevel"),
@@ -40,7 +37,7 @@ ActionPricing Form1::priceEditedAction(const OptionTicks& ticks) {
     return priced;
 }
 
-void Form1::keepActionPricing(const ActionPricing& priced) {
+void ActionEditor::keepActionPricing(const ActionPricing& priced) {
     state_.actionRange = priced.range;
     if (priced.numberWorkedOut) {
         state_.actions(state_.currentActionSlot).number = priced.number;
@@ -50,7 +47,7 @@ void Form1::keepActionPricing(const ActionPricing& priced) {
     }
 }
 
-void Form1::CompileClick() {
+void ActionEditor::CompileClick() {
     const auto priced = priceEditedAction(tickedOptions(model_));
     keepActionPricing(priced);
     using Outcome = ActionPricing::Outcome;
@@ -67,7 +64,7 @@ void Form1::CompileClick() {
     model_.setCaption("lblCost", formatStones(state_.actionCost));
 }
 
-void Form1::cmdOKClick() {
+void ActionEditor::cmdOKClick() {
     const int slot = state_.currentActionSlot;
     const std::string name = model_.text({"action", 0});
     const std::string levelText = model_.text("cmbLevel");
@@ -121,18 +118,18 @@ void Form1::cmdOKClick() {
     stored.disadvantage2 = secondDisadvantage ? dad2 : "";
     // The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they
     // are now.
-    const auto now = record();
+    const auto now = characterIn(model_, state_);
     stored.card = acceptedActionCard(stored, levelText, actionCardInputs(now));
-    showActionCard(slot);
+    views_.showActionCard(slot);
 
     for (int i = 1; i <= kActionSlots; ++i) {
         if (!state_.actions(i).isFree()) {
             model_.show({"actionbox", i});
         }
     }
-    resetActionEditor();
+    views_.resetActionEditor();
     model_.setCaption("lblCost", "");
-    showActionSlotButtons(true);
+    views_.showActionSlotButtons(true);
     recomputeTotal();
 }
 

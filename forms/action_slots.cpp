@@ -3,22 +3,11 @@
 
 #include "core/action_rules.h"
 #include "core/number_text.h"
-#include "forms/form1.h"
+#include "forms/action_editor.h"
 
 namespace chargen {
 
-void Form1::setActionEditorPrompts() {
-    model_.setText({"action", 0}, "Select Action");
-    model_.setText("cmbLevel", "Level");
-    model_.setText("ad1", "Select Advantage");
-    model_.setText("ad2", "Select Advantage");
-    model_.setText("range1", "");
-    model_.setText("range2", "");
-    model_.setText("dad1", "Select Disadvantage");
-    model_.setText("dad2", "Select Disadvantage");
-}
-
-void Form1::cmdAddClick() {
+void ActionEditor::cmdAddClick() {
     state_.currentActionSlot = 1;
     if (!state_.actions(kActionSlots).isFree()) {
         platform_.messageBox("You may only have 9 actions");
@@ -27,18 +16,18 @@ void Form1::cmdAddClick() {
     while (!state_.actions(state_.currentActionSlot).isFree()) {
         ++state_.currentActionSlot;
     }
-    showActionCards(false);
+    views_.showActionCards(false);
     model_.hide("lblcharactercost");
-    setActionEditorPrompts();
+    views_.setActionEditorPrompts();
     model_.show({"action", 0});
     model_.show("Compile");
     model_.show("lbluseless");
-    hideAbilitiesView();
-    showActionSlotButtons(false);
+    views_.hideAbilitiesView();
+    views_.showActionSlotButtons(false);
     model_.setCaption("lblCost", "");
 }
 
-void Form1::cmdEditClick() {
+void ActionEditor::cmdEditClick() {
     std::string prompt = "Please select the action you would like to edit on";
     for (int slot = 1; slot <= kActionSlots; ++slot) {
         prompt += "\r\n" + std::to_string(slot) + ". " + state_.actions(slot).name;
@@ -57,16 +46,16 @@ void Form1::cmdEditClick() {
         return;
     }
     state_.currentActionSlot = static_cast<std::int16_t>(*k);
-    showActionSlotButtons(false);
+    views_.showActionSlotButtons(false);
     model_.hide("lblcharactercost");
-    setActionEditorPrompts();
+    views_.setActionEditorPrompts();
     model_.setText({"action", 0}, state_.actions(*k).name);
     model_.setText("cmbLevel", std::to_string(state_.actions(*k).level));
     model_.show("cmbLevel");
     model_.show({"action", 0});
     model_.show("Compile");
     model_.show("lbluseless");
-    hideAbilitiesView();
+    views_.hideAbilitiesView();
     showActionOptions();
 
     // The stored choices go back into their lists; the range increase and the name box's text do not.
@@ -92,17 +81,17 @@ void Form1::cmdEditClick() {
         model_.setText("dad2", state_.actions(*k).disadvantage2);
         model_.show("dad2");
     }
-    showActionCards(false);
+    views_.showActionCards(false);
 }
 
-void Form1::freeActionSlot(int slot) {
+void ActionEditor::freeActionSlot(int slot) {
     // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
     // would come back with the next action accepted into it.
     state_.actions(slot) = {};
-    showActionCard(slot);
+    views_.showActionCard(slot);
 }
 
-void Form1::cmdRemoveClick() {
+void ActionEditor::cmdRemoveClick() {
     bool removed = false;
     for (int slot = kActionSlots; slot >= 1 && !removed; --slot) {
         if (!state_.actions(slot).isFree()) {

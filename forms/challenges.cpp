@@ -4,8 +4,7 @@
 
 #include "core/challenge_table.h"
 #include "core/number_text.h"
-#include "forms/form1.h"
-#include "sheet/challenge_card.h"
+#include "forms/challenges.h"
 
 namespace chargen {
 
@@ -16,7 +15,7 @@ constexpr const char* kChallengePrompt = "Challenges";
 
 }  // namespace
 
-void Form1::showChallengeInputs() {
+void Challenges::showChallengeInputs() {
     const auto* row = findChallenge(model_.text("cmbChallenge1"));
     if (row != nullptr && !row->valueList.empty()) {
         model_.show(row->valueList);
@@ -33,7 +32,7 @@ void Form1::showChallengeInputs() {
     }
 }
 
-void Form1::cmbChallenge1Click() {
+void Challenges::cmbChallenge1Click() {
     showChallengeInputs();
     const auto& picked = model_.text("cmbChallenge1");
     if (!picked.empty() && picked != kChallengePrompt) {
@@ -44,7 +43,7 @@ void Form1::cmbChallenge1Click() {
     }
 }
 
-void Form1::cmdAcceptChalClick() {
+void Challenges::cmdAcceptChalClick() {
     const int slot = state_.currentChallengeSlot;
     // "Accept Challenge" stays shown after an acceptance, and "Add Challenges" may since have moved on to
     // a slot in which no challenge is picked yet: a card or stones there would belong to no challenge.
@@ -68,14 +67,14 @@ void Form1::cmdAcceptChalClick() {
             stones = *value;
         }
     }
-    showChallengeCards(true);
+    views_.showChallengeCards(true);
     if (row != nullptr) {
         auto& accepted = state_.challenges(slot);
         accepted.cardChallenge = std::string(row->challenge);
         accepted.cardValue = row->valueList.empty() ? std::string() : model_.text(row->valueList);
         accepted.cardName = model_.text("txtchallenge1");
         accepted.stones = stones;
-        model_.setCaption({"ChallengeBox", slot}, challengeCard(accepted));
+        views_.showChallengeCard(slot);
     }
     for (const auto* list : kValueLists) {
         model_.hide(list);
@@ -87,7 +86,7 @@ void Form1::cmdAcceptChalClick() {
     model_.hide("cmbChallenge1");
 }
 
-void Form1::cmdaddChalClick() {
+void Challenges::cmdaddChalClick() {
     state_.currentChallengeSlot = 1;
     if (!state_.challenges(kChallengeSlots).isFree()) {
         platform_.messageBox("You May only have 5 Challenges");
@@ -95,7 +94,7 @@ void Form1::cmdaddChalClick() {
         while (!state_.challenges(state_.currentChallengeSlot).isFree()) {
             ++state_.currentChallengeSlot;
         }
-        showChallengeCards(false);
+        views_.showChallengeCards(false);
         model_.show("cmbChallenge1");
     }
     for (const auto* button : {"cmdaddChal", "cmdEditChal", "cmdRemoveChal"}) {
@@ -103,7 +102,7 @@ void Form1::cmdaddChalClick() {
     }
 }
 
-void Form1::cmdEditChalClick() {
+void Challenges::cmdEditChalClick() {
     state_.editChoice = platform_.inputBox(
         "Which Challenge would you like to edit?\r\n"
         "Please use the number to select not the name");
@@ -126,15 +125,15 @@ void Form1::cmdEditChalClick() {
         model_.show("cmbChallenge1");
     }
     showChallengeInputs();
-    showChallengeCards(false);
+    views_.showChallengeCards(false);
 }
 
-void Form1::freeChallengeSlot(int slot) {
+void Challenges::freeChallengeSlot(int slot) {
     state_.challenges(slot) = {};
-    model_.setCaption({"ChallengeBox", slot}, challengeCard(state_.challenges(slot)));
+    views_.showChallengeCard(slot);
 }
 
-void Form1::cmdRemoveChalClick() {
+void Challenges::cmdRemoveChalClick() {
     for (int slot = kChallengeSlots; slot >= 1; --slot) {
         if (!state_.challenges(slot).isFree()) {
             freeChallengeSlot(slot);

@@ -1,25 +1,25 @@
-// The File and Help menus, apart from New Character (new_character.cpp).
+// The File and Help menus, apart from New Character (in new_character.cpp).
 
-#include "forms/form1.h"
+#include "forms/file_help_commands.h"
 
 namespace chargen {
 
-void Form1::PrintClick() {
+void FileHelpCommands::PrintClick() {
     platform_.printMainWindow();
 }
 
-void Form1::QuitClick() {
+void FileHelpCommands::QuitClick() {
     platform_.closeMainWindow();
 }
 
-void Form1::HelpClick() {
+void FileHelpCommands::HelpClick() {
     platform_.messageBox(
         "To start go to info under the view menu\r\n"
         "Then proceed through abilities, actions, and modifiers\r\n"
         "Click on the CAD buttons for a full CAD");
 }
 
-void Form1::AboutClick() {
+void FileHelpCommands::AboutClick() {
     platform_.openAbout();
 }
 

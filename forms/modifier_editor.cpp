@@ -2,7 +2,7 @@
 // A pick only ever adds to what is shown; a modifier with neither hides them all but the Healing Factor
 // panel, which only closing the editor hides.
 
-#include "forms/form1.h"
+#include "forms/modifier_editor.h"
 
 namespace chargen {
 
@@ -49,7 +49,7 @@ constexpr const char* kHideAll[] = {"cmbModLevel", "Vision",     "Translation", 
 
 }  // namespace
 
-void Form1::showModifierPanel() {
+void ModifierEditor::showModifierPanel() {
     const auto& modifier = model_.text("Modifier");
     for (const auto& panel : modifierPanels()) {
         if (panel.modifier == modifier) {
@@ -64,14 +64,26 @@ void Form1::showModifierPanel() {
     }
 }
 
-void Form1::ModifierClick() {
+void ModifierEditor::ModifierClick() {
     showModifierPanel();
 }
 
 // Either Luck choice shows "Balance" and "Backfire" for good: only New Character hides them again.
-void Form1::optLuckClick() {
+void ModifierEditor::optLuckClick() {
     model_.show("Luckbalance");
     model_.show("LuckBackfire");
+}
+
+void ModifierEditor::modsClick() {
+    views_.applyViewCommonBlocks();
+    views_.hideAbilitiesView();
+    views_.hideInfoView();
+    views_.showModifierSlotButtons(true);
+    views_.showModifierCards(true);
+    model_.hide("lblCost");
+    model_.setCaption("lblCost", "");
+    model_.show("lbltotototot");
+    model_.show("lbltotal");
 }
 
 }  // namespace chargen

@@ -4,14 +4,14 @@
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
-#include "forms/form1.h"
+#include "forms/modifier_editor.h"
 #include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 #include "sheet/modifier_card.h"
 
 namespace chargen {
 
-ModifierPricing Form1::priceEditedModifier(const OptionTicks& ticks) {
+ModifierPricing ModifierEditor::priceEditedModifier(const OptionTicks& ticks) {
     auto priced = chargen::priceModifier({
         .modifier = model_.text("Modifier"),
         .level = model_.text("cmbModLevel"),
@@ -25,7 +25,7 @@ ModifierPricing Form1::priceEditedModifier(const OptionTicks& ticks) {
     return priced;
 }
 
-void Form1::keepModifierPricing(const ModifierPricing& priced) {
+void ModifierEditor::keepModifierPricing(const ModifierPricing& priced) {
     state_.modifierCost = priced.cost;
     state_.modifierNumber = priced.number;
     state_.visionOptionCount = priced.visionOptionCount;
@@ -41,7 +41,7 @@ void Form1::keepModifierPricing(const ModifierPricing& priced) {
     model_.setCaption("lblCost", formatStones(state_.modifierCost));
 }
 
-void Form1::cmdcompilemodClick() {
+void ModifierEditor::cmdcompilemodClick() {
     const auto priced = priceEditedModifier(tickedOptions(model_));
     if (!priced.refused) {
         keepModifierPricing(priced);
@@ -49,11 +49,11 @@ void Form1::cmdcompilemodClick() {
     model_.show("lblCost");
 }
 
-bool Form1::askForModifierChoices(const std::string& name, std::string_view levelText,
+bool ModifierEditor::askForModifierChoices(const std::string& name, std::string_view levelText,
                                   const OptionTicks& ticks) {
     if (name == kArmorPenetration && state_.closeCombatCount != 0) {
         state_.actions(state_.closeCombatSlot).card.lines.emplace_back("Armor Penetration");
-        showActionCard(state_.closeCombatSlot);
+        views_.showActionCard(state_.closeCombatSlot);
     } else if (name == "Toughness" && levelText.empty()) {
         platform_.messageBox("Please select the level");
     } else if (name == kHealingFactor && !ticks.isSet({"optreg"}) && !ticks.isSet({"optadvanced"})) {
@@ -64,7 +64,7 @@ bool Form1::askForModifierChoices(const std::string& name, std::string_view leve
     return true;
 }
 
-bool Form1::askPrescienceAction() {
+bool ModifierEditor::askPrescienceAction() {
     std::string prompt = "Please select the ability you want limited prescience on";
     for (int k = 1; k <= kActionSlots; ++k) {
         prompt += "\r\n" + std::to_string(k) + ". " + state_.actions(k).name;
@@ -76,11 +76,7 @@ bool Form1::askPrescienceAction() {
     return answer != 0;  // the answer 0 drops the modifier
 }
 
-void Form1::showModifierCard(int slot) {
-    model_.setCaption({"ModifierBox", slot}, modifierCardText(state_.modifiers(slot).card));
-}
-
-void Form1::cmdAcceptClick() {
+void ModifierEditor::cmdAcceptClick() {
     const int slot = state_.currentModifierSlot;
     // The list can be typed empty after pricing; a slot without a name counts as free, so nothing may be
     // stored under an empty one.
@@ -125,12 +121,12 @@ void Form1::cmdAcceptClick() {
     // The card is written after the questions, since limited prescience names the action answered.
     if (askForModifierChoices(name, levelText, ticks)) {
         stored.card = acceptedModifierCard(stored, levelText, {.ticks = ticks, .state = state_});
-        showModifierCard(slot);
+        views_.showModifierCard(slot);
     } else {
         freeModifierSlot(slot);
     }
-    resetModifierEditor();
-    showModifierSlotButtons(true);
+    views_.resetModifierEditor();
+    views_.showModifierSlotButtons(true);
     recomputeTotal();
 }
 

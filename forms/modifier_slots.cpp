@@ -2,12 +2,12 @@
 // one to change, Remove frees the highest occupied one.
 
 #include "core/number_text.h"
-#include "forms/form1.h"
+#include "forms/modifier_editor.h"
 #include "sheet/modifier_card.h"
 
 namespace chargen {
 
-void Form1::cmdAddModClick() {
+void ModifierEditor::cmdAddModClick() {
     state_.currentModifierSlot = 1;
     if (!state_.modifiers(kModifierSlots).isFree()) {
         platform_.messageBox("You May only have 8 Modifiers");
@@ -15,16 +15,16 @@ void Form1::cmdAddModClick() {
         while (!state_.modifiers(state_.currentModifierSlot).isFree()) {
             ++state_.currentModifierSlot;
         }
-        showModifierCards(false);
+        views_.showModifierCards(false);
         for (const auto* control : {"Modifier", "cmdcompilemod", "lblmod", "lblCost"}) {
             model_.show(control);
         }
         model_.setCaption("lblCost", "");
     }
-    showModifierSlotButtons(false);
+    views_.showModifierSlotButtons(false);
 }
 
-void Form1::cmdEditModClick() {
+void ModifierEditor::cmdEditModClick() {
     state_.editChoice = platform_.inputBox(
         "Which Modifier would you like to edit?\r\n"
         "Please use the number to select not the name");
@@ -38,7 +38,7 @@ void Form1::cmdEditModClick() {
     }
     if (!state_.modifiers(*k).isFree()) {
         state_.currentModifierSlot = static_cast<std::int16_t>(*k);
-        showModifierSlotButtons(false);
+        views_.showModifierSlotButtons(false);
         model_.setText("Modifier", state_.modifiers(*k).name);
         for (const auto* control : {"cmdcompilemod", "lblCost", "lblmod"}) {
             model_.show(control);
@@ -57,14 +57,14 @@ void Form1::cmdEditModClick() {
     showModifierPanel();
 }
 
-void Form1::freeModifierSlot(int slot) {
+void ModifierEditor::freeModifierSlot(int slot) {
     // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
     // next modifier accepted into it, nor shows on the sheet.
     state_.modifiers(slot) = {};
-    showModifierCard(slot);
+    views_.showModifierCard(slot);
 }
 
-void Form1::cmdRemoveModClick() {
+void ModifierEditor::cmdRemoveModClick() {
     bool removed = false;
     for (int slot = kModifierSlots; slot >= 1 && !removed; --slot) {
         if (!state_.modifiers(slot).isFree()) {

@@ -1,10 +1,10 @@
 // New Character: clears the character and closes every view, with no question asked.
 
-#include "forms/form1.h"
+#include "forms/file_help_commands.h"
 
 namespace chargen {
 
-void Form1::NewClick() {
+void FileHelpCommands::NewClick() {
     model_.setCaption("lbltotal", "");
     model_.show("lbltotototot");
     model_.show("lbltotal");
@@ -29,24 +29,24 @@ void Form1::NewClick() {
 
     // Every slot is freed, used or not, so no card of the last hero is left standing either.
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        freeActionSlot(slot);
+        actions_.freeActionSlot(slot);
     }
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        freeModifierSlot(slot);
+        modifiers_.freeModifierSlot(slot);
     }
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        freeChallengeSlot(slot);
+        challenges_.freeChallengeSlot(slot);
     }
 
-    resetActionEditor();
-    resetModifierEditor();
-    hideChallengeEditor();
-    hideAbilitiesView();
-    hideInfoView();
+    views_.resetActionEditor();
+    views_.resetModifierEditor();
+    views_.hideChallengeEditor();
+    views_.hideAbilitiesView();
+    views_.hideInfoView();
     model_.hide("lblcharactercost");
     model_.hide("cad1");
-    showActionSlotButtons(false);
-    showModifierSlotButtons(false);
+    views_.showActionSlotButtons(false);
+    views_.showModifierSlotButtons(false);
     // No view is open afterwards, so "Accept Challenge" must not be left standing alone either.
     model_.hide("cmdAcceptChal");
 }

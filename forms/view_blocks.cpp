@@ -1,13 +1,12 @@
-// The view blocks: fixed sets of writes that open and close the views. A handler applying a block may
-// write some of the same controls again afterwards; the last write wins.
-
-#include "core/character_state.h"
-#include "forms/form1.h"
+#include "forms/view_blocks.h"
 #include "forms/form1_tables.h"
+#include "sheet/action_card.h"
+#include "sheet/challenge_card.h"
+#include "sheet/modifier_card.h"
 
 namespace chargen {
 
-void Form1::resetActionEditor() {
+void ViewBlocks::resetActionEditor() {
     for (const auto* name : {"cmbLevel", "ad1", "ad2", "dad1", "dad2", "range1", "range2", "txtenter",
                              "Compile", "lbluseless", "cmdOK"}) {
         model_.hide(name);
@@ -19,7 +18,7 @@ void Form1::resetActionEditor() {
     setActionEditorPrompts();
 }
 
-void Form1::resetModifierEditor() {
+void ViewBlocks::resetModifierEditor() {
     for (const auto* name : {"Modifier", "cmbModLevel", "cmdcompilemod", "cmdAccept", "lblmod", "lblCost"}) {
         model_.hide(name);
     }
@@ -30,7 +29,7 @@ void Form1::resetModifierEditor() {
     model_.setText("cmbModLevel", "");
 }
 
-void Form1::hideChallengeEditor() {
+void ViewBlocks::hideChallengeEditor() {
     for (const auto* name : {"cmbChallenge1", "txtchallenge1", "cmb15", "cmb13", "cmb35", "cmb24", "cmb45",
                              "cmdaddChal", "cmdRemoveChal", "cmdEditChal"}) {
         model_.hide(name);
@@ -52,58 +51,95 @@ constexpr const char* kInfoView[] = {
 
 }  // namespace
 
-void Form1::hideAbilitiesView() {
+void ViewBlocks::hideAbilitiesView() {
     for (const auto* name : kAbilitiesView) {
         model_.hide(name);
     }
 }
 
-void Form1::showAbilitiesView() {
+void ViewBlocks::showAbilitiesView() {
     for (const auto* name : kAbilitiesView) {
         model_.show(name);
     }
 }
 
-void Form1::hideInfoView() {
+void ViewBlocks::hideInfoView() {
     for (const auto* name : kInfoView) {
         model_.hide(name);
     }
 }
 
-void Form1::showInfoView() {
+void ViewBlocks::showInfoView() {
     for (const auto* name : kInfoView) {
         model_.show(name);
     }
 }
 
-void Form1::showActionCards(bool shown) {
+void ViewBlocks::showActionCards(bool shown) {
     for (int slot = 1; slot <= kActionSlots; ++slot) {
         model_.setVisible({"actionbox", slot}, shown);
     }
 }
 
-void Form1::showModifierCards(bool shown) {
+void ViewBlocks::showModifierCards(bool shown) {
     for (int slot = 1; slot <= kModifierSlots; ++slot) {
         model_.setVisible({"ModifierBox", slot}, shown);
     }
 }
 
-void Form1::showChallengeCards(bool shown) {
+void ViewBlocks::showChallengeCards(bool shown) {
     for (int slot = 1; slot <= kChallengeSlots; ++slot) {
         model_.setVisible({"ChallengeBox", slot}, shown);
     }
 }
 
-void Form1::showActionSlotButtons(bool shown) {
+void ViewBlocks::showActionSlotButtons(bool shown) {
     for (const auto* name : {"cmdAdd", "cmdRemove", "cmdEdit"}) {
         model_.setVisible(name, shown);
     }
 }
 
-void Form1::showModifierSlotButtons(bool shown) {
+void ViewBlocks::showModifierSlotButtons(bool shown) {
     for (const auto* name : {"cmdAddMod", "cmdRemoveMod", "cmdEditMod"}) {
         model_.setVisible(name, shown);
     }
+}
+
+void ViewBlocks::setActionEditorPrompts() {
+    model_.setText({"action", 0}, "Select Action");
+    model_.setText("cmbLevel", "Level");
+    model_.setText("ad1", "Select Advantage");
+    model_.setText("ad2", "Select Advantage");
+    model_.setText("range1", "");
+    model_.setText("range2", "");
+    model_.setText("dad1", "Select Disadvantage");
+    model_.setText("dad2", "Select Disadvantage");
+}
+
+void ViewBlocks::applyViewCommonBlocks() {
+    resetActionEditor();
+    resetModifierEditor();
+    hideChallengeEditor();
+    model_.hide("cmdAcceptChal");
+    showActionSlotButtons(false);
+    showModifierSlotButtons(false);
+    showActionCards(false);
+    showModifierCards(false);
+    showChallengeCards(false);
+    model_.hide("cad1");
+    model_.hide("lblcharactercost");
+}
+
+void ViewBlocks::showActionCard(int slot) {
+    model_.setCaption({"actionbox", slot}, actionCardText(state_.actions(slot).card));
+}
+
+void ViewBlocks::showModifierCard(int slot) {
+    model_.setCaption({"ModifierBox", slot}, modifierCardText(state_.modifiers(slot).card));
+}
+
+void ViewBlocks::showChallengeCard(int slot) {
+    model_.setCaption({"ChallengeBox", slot}, challengeCard(state_.challenges(slot)));
 }
 
 }  // namespace chargen

@@ -1,0 +1,41 @@
+#pragma once
+
+// The action editor and the nine action slots: the editor's lists and option frames, pricing, acceptance,
+// and the Add, Edit and Remove buttons.
+
+#include "core/action_rules.h"
+#include "core/option_ticks.h"
+#include "forms/presenter.h"
+
+namespace chargen {
+
+class ActionEditor : public Presenter {
+  public:
+    using Presenter::Presenter;
+
+    // View > Actions
+    void ActionsClick();
+    void actionClick();
+    void ad1Click();
+    void ad2Click();
+    void dad1Click();
+    void dad2Click();
+    void cmdAddClick();
+    void cmdEditClick();
+    void cmdRemoveClick();
+    void CompileClick();
+    void cmdOKClick();
+
+    // Empties the slot and its card.
+    void freeActionSlot(int slot);
+
+  private:
+    void showActionOptions();
+    // The action being edited priced from its lists as they stand and the options the handler gathered,
+    // its messages shown; nothing kept.
+    ActionPricing priceEditedAction(const OptionTicks& ticks);
+    // What a pricing leaves in the record: the range, the slot's number, and the cost when priced.
+    void keepActionPricing(const ActionPricing& priced);
+};
+
+}  // namespace chargen

@@ -1,0 +1,17 @@
+#pragma once
+
+// The character as the main window holds it: the record of prices and slots, with what the user has
+// typed, picked and ticked in the window's boxes, read from them as they stand.
+
+#include "core/character.h"
+#include "forms/form_model.h"
+
+namespace chargen {
+
+// The Info view's boxes and lists.
+Identity identityIn(const FormModel& model);
+// The five level lists' texts and the two ability options.
+AbilityEntries abilityEntriesIn(const FormModel& model);
+Character characterIn(const FormModel& model, const CharacterState& state);
+
+}  // namespace chargen

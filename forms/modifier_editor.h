@@ -1,0 +1,46 @@
+#pragma once
+
+// The modifier editor and the eight modifier slots: the modifier list, its level list and option panels,
+// pricing, acceptance with its questions, and the Add, Edit and Remove buttons.
+
+#include <string>
+#include <string_view>
+
+#include "core/modifier_rules.h"
+#include "core/option_ticks.h"
+#include "forms/presenter.h"
+
+namespace chargen {
+
+class ModifierEditor : public Presenter {
+  public:
+    using Presenter::Presenter;
+
+    // View > Modifiers
+    void modsClick();
+    void ModifierClick();
+    void optLuckClick();
+    void cmdAddModClick();
+    void cmdEditModClick();
+    void cmdRemoveModClick();
+    void cmdcompilemodClick();
+    void cmdAcceptClick();
+
+    // Empties the slot and its card.
+    void freeModifierSlot(int slot);
+
+  private:
+    void showModifierPanel();
+    // The modifier being edited priced from its lists as they stand and the options the handler gathered,
+    // its messages shown; nothing kept.
+    ModifierPricing priceEditedModifier(const OptionTicks& ticks);
+    // What a pricing that was not refused leaves in the record and the editor.
+    void keepModifierPricing(const ModifierPricing& priced);
+    // What accepting a modifier does besides writing its card: the line "Armor Penetration" adds to the
+    // close combat action, the message for a choice left out, the prescience question. False when the
+    // answer to that question drops the modifier.
+    bool askForModifierChoices(const std::string& name, std::string_view levelText, const OptionTicks& ticks);
+    bool askPrescienceAction();
+};
+
+}  // namespace chargen

@@ -1,0 +1,39 @@
+#pragma once
+
+// What every presenter of the main window works with: the window model, the record of prices and slots,
+// the platform for messages and questions, and the view blocks they share. Form1 owns all of these and
+// each presenter; a presenter handles the events of its own view.
+
+#include <string>
+
+#include "core/character_state.h"
+#include "forms/form_model.h"
+#include "forms/platform.h"
+#include "forms/view_blocks.h"
+
+namespace chargen {
+
+class Presenter {
+  public:
+    Presenter(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views)
+        : model_(model), state_(state), platform_(platform), views_(views) {}
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+  protected:
+    // Only ever a part of a presenter, never one by itself.
+    ~Presenter() = default;
+
+    // Whether the record, as a purchase or an ability pick would leave it, still has a total that fits
+    // 16 bits. When it has not, the refusal is shown and the caller must change nothing.
+    bool totalStaysCountable(const CharacterState& changed, const std::string& refusal);
+    // totalCost from the record, written to lbltotal.
+    void recomputeTotal();
+
+    FormModel& model_;
+    CharacterState& state_;
+    Platform& platform_;
+    ViewBlocks& views_;
+};
+
+}  // namespace chargen
