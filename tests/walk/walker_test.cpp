@@ -241,6 +241,26 @@ TEST(WalkRules, ASheetPageIsOpenedByTheStepsMenuLine) {
     }
 }
 
+// A slot at level 0 keeps its card on the second page and gets the extra lines again each time the page
+// is opened: the page is built from the record as the step found it, so opening it twice is no fault,
+// though rebuilding it from the record it leaves would add the lines once more.
+TEST(WalkSteps, SecondPageTwiceOverALevelZeroAction) {
+    Session session;
+    ASSERT_FALSE(playStep(session, {{"menu Actions", "click cmdAdd", "pick action(0) \"Computers\"",
+                                     "type cmbLevel \"0\"", "tick comp1", "click Compile", "click cmdOK"}}));
+    const std::string accepted =
+        "Computers       0\r\n0 white stones 2 red stones\r\n\r\nIntelegence Bonus\r\n"
+        "Can Interface Directly";
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted);
+    const std::string again = "\r\nIntelegence Bonus\r\nCan Interface Directly";
+    EXPECT_FALSE(playStep(session, {{"menu page2"}}));
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted + again);
+    EXPECT_FALSE(playStep(session, {{"menu page2"}}));
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted + again + again);
+    EXPECT_EQ(actionCardText(sheetPage2Cards(session.driver().record())(1)),
+              accepted + again + again + again);
+}
+
 TEST(WalkSteps, AStepTheProgramRefusesIsAFault) {
     Session session;
     EXPECT_FALSE(playStep(session, {{"menu Actions"}}));
