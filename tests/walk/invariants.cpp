@@ -4,6 +4,10 @@
 #include <limits>
 
 #include "core/stones.h"
+#include "sheet/action_card.h"
+#include "sheet/challenge_card.h"
+#include "sheet/character_sheet.h"
+#include "sheet/modifier_card.h"
 #include "tools/character-script/json.h"
 
 namespace chargen::walk {
@@ -42,6 +46,7 @@ class Rules {
             }
         }
         totalAddsUp();
+        rebuiltFromTheRecord();
         return std::move(faults_);
     }
 
@@ -125,6 +130,64 @@ class Rules {
         }
     }
 
+    // Every text the window shows of the character is one the sheet's functions build from the record
+    // alone: the window keeps nothing of its own that the record does not. Captions are compared whether
+    // the box is shown or not, since a hidden box is shown again as it stands.
+    void rebuiltFromTheRecord() {
+        if (!seen_.mainOpen) {
+            return;
+        }
+        const CharacterState& r = seen_.record.state;
+        for (int k = 1; k <= kActionSlots; ++k) {
+            sameText("actionbox differs from its slot's card", {"actionbox", k}, seen_.actionBoxes(k),
+                     actionCardText(r.actions(k).card), "the record's card reads");
+        }
+        for (int k = 1; k <= kModifierSlots; ++k) {
+            sameText("ModifierBox differs from its slot's card", {"ModifierBox", k}, seen_.modifierBoxes(k),
+                     modifierCardText(r.modifiers(k).card), "the record's card reads");
+        }
+        for (int k = 1; k <= kChallengeSlots; ++k) {
+            sameText("ChallengeBox differs from its slot's card", {"ChallengeBox", k},
+                     seen_.challengeBoxes(k), challengeCard(r.challenges(k)), "the record's card reads");
+        }
+        // New Character blanks the line and leaves totalCost as it was; the next price writes both. Any
+        // other caption is the stored total in the card form.
+        if (!seen_.totalCaption.empty()) {
+            sameText("lbltotal differs from the record's stored total", {"lbltotal"}, seen_.totalCaption,
+                     totalLine(r), "totalCost " + std::to_string(r.totalCost) + " reads");
+        }
+        if (!seen_.opened) {
+            return;
+        }
+        switch (seen_.opened->page) {
+            case SheetOpened::Page::Page1:
+                sameText("cad1 differs from the first page built from the record", {"cad1"},
+                         seen_.sheetCaption, buildSheetPage1(seen_.record).text, "the record builds");
+                break;
+            case SheetOpened::Page::Page2: {
+                const auto cards = sheetPage2Cards(seen_.opened->before);
+                for (int k = 1; k <= kActionSlots; ++k) {
+                    sameText("actionbox differs from the second page built from the record", {"actionbox", k},
+                             seen_.actionBoxes(k), actionCardText(cards(k)),
+                             "the record before the step builds");
+                }
+                break;
+            }
+        }
+    }
+
+    void sameText(const char* signature, const ParsedRef& control, const std::string& shown,
+                  const std::string& expected, const std::string& from) {
+        if (shown == expected) {
+            return;
+        }
+        const auto ref = control.index == kNoIndex ? control.name
+                                                   : control.name + "(" + std::to_string(control.index) + ")";
+        add(signature, ref + " says " + quoted(shown) + ", but " + from + " " + quoted(expected),
+            {"# " + ref + " must read what the record builds",
+             "expect " + ref + ".caption " + quoted(expected)});
+    }
+
     void add(std::string signature, std::string what, std::vector<std::string> proof) {
         faults_.push_back({std::move(signature), std::move(what), std::move(proof)});
     }
@@ -140,16 +203,46 @@ std::string quoted(const std::string& text) {
     return script::writeJson(script::Json(text));
 }
 
-Observation observe(script::Driver& driver) {
+std::optional<SheetOpened::Page> sheetPageChosenBy(const std::vector<std::string>& stepLines) {
+    // The CAD commands have no shortcut: the menu line is the only way a step opens a page.
+    if (stepLines.empty()) {
+        return std::nullopt;
+    }
+    if (stepLines.back() == "menu page1") {
+        return SheetOpened::Page::Page1;
+    }
+    if (stepLines.back() == "menu page2") {
+        return SheetOpened::Page::Page2;
+    }
+    return std::nullopt;
+}
+
+Observation observe(script::Driver& driver, std::optional<SheetOpened> opened) {
     Observation seen;
     seen.mainOpen = driver.isOpen(script::kMainWindow);
     seen.state = driver.state();
+    seen.record = driver.record();
+    seen.opened = std::move(opened);
     if (seen.mainOpen) {
+        const auto caption = [&driver](const char* name, int index = kNoIndex) {
+            const auto reading = driver.read(script::kMainWindow, {name, index});
+            return reading ? reading->caption : std::string();
+        };
         const auto title = driver.read(script::kMainWindow, {"lbltotototot"});
         const auto total = driver.read(script::kMainWindow, {"lbltotal"});
         seen.totalTitleShown = title && title->shown;
         seen.totalShown = total && total->shown;
         seen.totalCaption = total ? total->caption : std::string();
+        for (int k = 1; k <= kActionSlots; ++k) {
+            seen.actionBoxes(k) = caption("actionbox", k);
+        }
+        for (int k = 1; k <= kModifierSlots; ++k) {
+            seen.modifierBoxes(k) = caption("ModifierBox", k);
+        }
+        for (int k = 1; k <= kChallengeSlots; ++k) {
+            seen.challengeBoxes(k) = caption("ChallengeBox", k);
+        }
+        seen.sheetCaption = caption("cad1");
     }
     return seen;
 }

@@ -4,9 +4,11 @@
 // states but that every state of the window keeps. A broken rule comes back as a Fault that says what is
 // wrong and carries scenario lines which, played right after the action, show it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/character.h"
 #include "core/character_state.h"
 #include "tools/character-script/driver.h"
 
@@ -21,6 +23,21 @@ struct Fault {
     std::vector<std::string> proof;
 };
 
+// A page of the character sheet that the step just played opened from the CAD menu, with the record as
+// it stood before the step. The second page writes the cards it builds into the action slots, and a slot
+// at level 0 keeps its card and gets its extra lines once more each time, so the record after the step is
+// not the one those cards were built from: they are rebuilt from the record before it (the editors the
+// page closes first hold none of the record). The first page changes nothing and is rebuilt from the
+// record after the step, as every other text is.
+struct SheetOpened {
+    enum class Page { Page1, Page2 };
+    Page page = Page::Page1;
+    Character before;
+};
+
+// The sheet page a step opens: the one its user action, the last line, chooses from the menu.
+std::optional<SheetOpened::Page> sheetPageChosenBy(const std::vector<std::string>& stepLines);
+
 // The parts of the window that the rules speak of, read through the driver as a scenario reads them.
 struct Observation {
     bool mainOpen = false;
@@ -28,9 +45,19 @@ struct Observation {
     bool totalShown = false;       // lbltotal
     std::string totalCaption;
     CharacterState state;
+
+    // The record as Driver::record() gives it, and the texts the window shows that must be built from it
+    // alone: the captions of the card boxes, and the sheet's label after a step that opened a page.
+    Character record;
+    SlotArray<std::string, kActionSlots> actionBoxes;        // actionbox(k)
+    SlotArray<std::string, kModifierSlots> modifierBoxes;    // ModifierBox(k)
+    SlotArray<std::string, kChallengeSlots> challengeBoxes;  // ChallengeBox(k)
+    std::string sheetCaption;                                // cad1
+    std::optional<SheetOpened> opened;
 };
 
-Observation observe(script::Driver& driver);
+// The window after a step; `opened` when the step chose a sheet page.
+Observation observe(script::Driver& driver, std::optional<SheetOpened> opened = std::nullopt);
 
 // Every rule that does not hold, in a fixed order.
 std::vector<Fault> brokenRules(const Observation& seen);

@@ -70,6 +70,10 @@ void Session::programExited() {
 }
 
 std::optional<Fault> playStep(Session& session, const Step& step, const Tolerated& tolerated) {
+    std::optional<SheetOpened> opened;
+    if (const auto page = sheetPageChosenBy(step.lines)) {
+        opened = SheetOpened{*page, session.driver().record()};
+    }
     std::optional<std::string> error;
     try {
         error = session.play(step.lines);
@@ -82,7 +86,7 @@ std::optional<Fault> playStep(Session& session, const Step& step, const Tolerate
         // Every action of a walk is one the user can do at that point, so any error is the program's.
         return Fault{"scenario error: " + *error, *error, {}};
     }
-    auto broken = brokenRules(observe(session.driver()));
+    auto broken = brokenRules(observe(session.driver(), std::move(opened)));
     if (step.quits && session.driver().isOpen(script::kMainWindow)) {
         broken.push_back({"quitting leaves the main window open",
                           "the main window is still open",

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/stones.h"
+#include "sheet/action_card.h"
+#include "sheet/character_sheet.h"
 #include "tests/walk/walker.h"
 
 namespace chargen::walk {
@@ -35,6 +38,30 @@ Observation goodWindow() {
     s.challenges(1).text = "Techno-Organic Virus";
     s.challenges(1).stones = 10;
     seen.totalCaption = formatCardStones(13 + 9 + 30 + 4);
+    // The cards as acceptance wrote them, and the boxes showing them.
+    s.totalCost = 13 + 9 + 30 + 4;
+    s.actions(1).card = {.head = "Flight       5\r\n3 white sones\r\n", .lines = {"Damage x2"}};
+    s.actions(4).card = {.head = "Steal Superpower       \r\n10 white sones\r\n", .lines = {}};
+    s.modifiers(2).card = {.head = "Wealth      3\r\n1 white stones 1 red stones\r\n", .lines = {}};
+    s.challenges(1).cardChallenge = "Techno-Organic Virus";
+    seen.record.state = s;
+    seen.actionBoxes(1) = "Flight       5\r\n3 white sones\r\n\r\nDamage x2";
+    seen.actionBoxes(4) = "Steal Superpower       \r\n10 white sones\r\n";
+    seen.modifierBoxes(2) = "Wealth      3\r\n1 white stones 1 red stones\r\n";
+    seen.challengeBoxes(1) = "Techno-Organic Virus for 10 stones";
+    return seen;
+}
+
+// The good window right after "CAD page 2": the cards rebuilt from the record as the step found it (a
+// header of the stored level, no cost or choice lines; Flight has no extra line with nothing ticked) and
+// written back into the slots.
+Observation afterPage2() {
+    auto seen = goodWindow();
+    seen.opened = SheetOpened{SheetOpened::Page::Page2, seen.record};
+    seen.record.state.actions(1).card = {.head = "Flight       5\r\n", .lines = {}};
+    seen.record.state.actions(4).card = {.head = "Steal Superpower       \r\n", .lines = {}};
+    seen.actionBoxes(1) = "Flight       5\r\n";
+    seen.actionBoxes(4) = "Steal Superpower       \r\n";
     return seen;
 }
 
@@ -57,7 +84,14 @@ TEST(WalkRules, HoldForAWindowInOrder) {
     closed.mainOpen = false;
     closed.totalShown = false;
     closed.totalTitleShown = false;
+    closed.actionBoxes(1).clear();
     EXPECT_EQ(signatures(closed), std::vector<std::string>{});
+    // New Character blanks the total and leaves the stored one as it was.
+    auto renewed = goodWindow();
+    renewed.totalCaption.clear();
+    renewed.record.state.totalCost = 12;
+    EXPECT_EQ(signatures(renewed), std::vector<std::string>{});
+    EXPECT_EQ(signatures(afterPage2()), std::vector<std::string>{});
 }
 
 struct Breakage {
@@ -102,6 +136,7 @@ TEST(WalkRules, CatchEveryBreakage) {
          [](Observation& o) {
              o.state.modifiers(2).cost = -1;
              o.totalCaption = formatCardStones(13 + 9 + 30 - 1);
+             o.record.state.totalCost = 13 + 9 + 30 - 1;
          },
          {"modifierCosts below 0"},
          {"# modifierCosts(2) is below 0; 0 stands for any cost from 0 up",
@@ -114,9 +149,47 @@ TEST(WalkRules, CatchEveryBreakage) {
          [](Observation& o) {
              o.state.abilitiesCost = 32767;
              o.totalCaption = "10922 white stones 1 red stones";
+             o.record.state.totalCost = 32767;
          },
          {"total beyond 16 bits"},
          {"# the record adds up to 32810 red stones, beyond 16 bits", "state"}},
+        {"an action box not showing its card",
+         [](Observation& o) { o.actionBoxes(1) = "Flight       5\r\n3 white sones\r\n"; },
+         {"actionbox differs from its slot's card"},
+         {"# actionbox(1) must read what the record builds",
+          "expect actionbox(1).caption \"Flight       5\\r\\n3 white sones\\r\\n\\r\\nDamage x2\""}},
+        {"a card left in the box of a freed action slot",
+         [](Observation& o) { o.record.state.actions(4) = {}; },
+         {"actionbox differs from its slot's card"},
+         {"# actionbox(4) must read what the record builds", "expect actionbox(4).caption \"\""}},
+        {"a line added to the card and not to the box",
+         [](Observation& o) { o.record.state.actions(1).card.lines.emplace_back("Armor Penetration"); },
+         {"actionbox differs from its slot's card"},
+         {"# actionbox(1) must read what the record builds",
+          "expect actionbox(1).caption \"Flight       5\\r\\n3 white sones\\r\\n\\r\\nDamage x2\\r\\nArmor "
+          "Penetration\""}},
+        {"a modifier box emptied",
+         [](Observation& o) { o.modifierBoxes(2).clear(); },
+         {"ModifierBox differs from its slot's card"},
+         {"# ModifierBox(2) must read what the record builds",
+          "expect ModifierBox(2).caption \"Wealth      3\\r\\n1 white stones 1 red stones\\r\\n\""}},
+        {"a challenge box for a challenge never accepted",
+         [](Observation& o) { o.challengeBoxes(3) = "Psychological problem for 2 Stones"; },
+         {"ChallengeBox differs from its slot's card"},
+         {"# ChallengeBox(3) must read what the record builds", "expect ChallengeBox(3).caption \"\""}},
+        {"a stored total the line does not show",
+         [](Observation& o) { o.record.state.totalCost = 55; },
+         {"lbltotal differs from the record's stored total"},
+         {"# lbltotal must read what the record builds",
+          "expect lbltotal.caption \"18 white stones 1 red stones\""}},
+        {"second page cards not rebuilt",
+         [](Observation& o) {
+             o.opened = SheetOpened{SheetOpened::Page::Page2, o.record};
+         },
+         {"actionbox differs from the second page built from the record",
+          "actionbox differs from the second page built from the record"},
+         {"# actionbox(1) must read what the record builds",
+          "expect actionbox(1).caption \"Flight       5\\r\\n\""}},
     };
     for (const auto& row : table) {
         auto seen = goodWindow();
@@ -126,6 +199,66 @@ TEST(WalkRules, CatchEveryBreakage) {
         ASSERT_FALSE(faults.empty()) << row.name;
         EXPECT_EQ(faults.front().proof, row.proof) << row.name;
     }
+}
+
+// The first page is compared only right after a step that opened it, and then whole.
+TEST(WalkRules, FirstPageIsTheOneTheRecordBuilds) {
+    auto seen = goodWindow();
+    seen.record.identity.name = "Nightjar";
+    const auto page = buildSheetPage1(seen.record).text;
+    ASSERT_EQ(page.rfind("          Nightjar\r\n", 0), 0u) << page;
+    seen.sheetCaption = page;
+    seen.opened = SheetOpened{SheetOpened::Page::Page1, seen.record};
+    EXPECT_EQ(signatures(seen), std::vector<std::string>{});
+
+    // The same label out of date: a name typed since the page was built.
+    auto stale = seen;
+    stale.record.identity.name = "Nightjaw";
+    const auto faults = brokenRules(stale);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].signature, "cad1 differs from the first page built from the record");
+    ASSERT_EQ(faults[0].proof.size(), 2u);
+    EXPECT_EQ(faults[0].proof[1].rfind("expect cad1.caption \"          Nightjaw\\r\\n\\r\\n\\r\\n", 0), 0u)
+        << faults[0].proof[1];
+
+    // Any other step leaves the label as it was, and no rule reads it then.
+    stale.opened.reset();
+    EXPECT_EQ(signatures(stale), std::vector<std::string>{});
+}
+
+TEST(WalkRules, ASheetPageIsOpenedByTheStepsMenuLine) {
+    using Page = SheetOpened::Page;
+    const std::pair<std::vector<std::string>, std::optional<Page>> cases[] = {
+        {{"menu page1"}, Page::Page1},
+        {{"answer \"3\"", "cancel", "menu page2"}, Page::Page2},
+        {{"menu page2", "menu Actions"}, std::nullopt},
+        {{"menu Actions"}, std::nullopt},
+        {{"click cad1"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [lines, page] : cases) {
+        EXPECT_EQ(sheetPageChosenBy(lines), page) << (lines.empty() ? "" : lines.back());
+    }
+}
+
+// A slot at level 0 keeps its card on the second page and gets the extra lines again each time the page
+// is opened: the page is built from the record as the step found it, so opening it twice is no fault,
+// though rebuilding it from the record it leaves would add the lines once more.
+TEST(WalkSteps, SecondPageTwiceOverALevelZeroAction) {
+    Session session;
+    ASSERT_FALSE(playStep(session, {{"menu Actions", "click cmdAdd", "pick action(0) \"Computers\"",
+                                     "type cmbLevel \"0\"", "tick comp1", "click Compile", "click cmdOK"}}));
+    const std::string accepted =
+        "Computers       0\r\n0 white stones 2 red stones\r\n\r\nIntelegence Bonus\r\n"
+        "Can Interface Directly";
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted);
+    const std::string again = "\r\nIntelegence Bonus\r\nCan Interface Directly";
+    EXPECT_FALSE(playStep(session, {{"menu page2"}}));
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted + again);
+    EXPECT_FALSE(playStep(session, {{"menu page2"}}));
+    EXPECT_EQ(session.driver().read("Form1", {"actionbox", 1})->caption, accepted + again + again);
+    EXPECT_EQ(actionCardText(sheetPage2Cards(session.driver().record())(1)),
+              accepted + again + again + again);
 }
 
 TEST(WalkSteps, AStepTheProgramRefusesIsAFault) {
