@@ -140,5 +140,17 @@ TEST(HandWrittenFile, KeysTheFormatDoesNotHaveArePassedOver) {
     EXPECT_EQ(*read.character, handWrittenCharacter());
 }
 
+TEST(HandWrittenFile, AKeyGivenTwiceCountsWithItsLastValue) {
+    auto text = test::fileBytes(kHandWritten);
+    const std::string nameBox = "  \"nameBox\": ";
+    const auto at = text.find(nameBox);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, nameBox + "\"Mastery of Nothing\",\n");
+
+    const auto read = readCharacterText(text, test::knownOptions());
+    ASSERT_TRUE(read) << read.problem;
+    EXPECT_EQ(read.character->nameBox, "Mastery of \"Speed\"");
+}
+
 }  // namespace
 }  // namespace chargen
