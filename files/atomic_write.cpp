@@ -116,6 +116,11 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
         if (!S_ISREG(old.st_mode)) {
             return failure(path, "it is not a regular file");
         }
+        // A file the user made read-only is not replaced behind their back, though the folder would allow
+        // the rename.
+        if (::access(target.c_str(), W_OK) != 0) {
+            return failure(path, systemReason(errno));
+        }
         mode = old.st_mode & 07777;
         keepMode = true;
     } else if (errno != ENOENT) {

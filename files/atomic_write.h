@@ -34,9 +34,9 @@ class FileCalls {
 FileCalls& systemFileCalls();
 
 // Writes text to path, replacing the file there as described above. A file that is replaced keeps its
-// permission bits; a new one gets 0644, less the process's umask. When path is a symbolic link, the file
-// it points to is replaced and the link stays. nullopt on success; otherwise the reason, as one sentence
-// naming the file: Could not save "NAME": REASON.
+// permission bits, and one this process may not write to is refused; a new one gets 0644, less the
+// process's umask. When path is a symbolic link, the file it points to is replaced and the link stays.
+// nullopt on success; otherwise the reason, as one sentence naming the file: Could not save "NAME": REASON.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
                                                FileCalls& calls = systemFileCalls());
 

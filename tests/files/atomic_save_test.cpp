@@ -266,6 +266,21 @@ TEST(AtomicSave, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"hero.kchar"});
 }
 
+TEST(AtomicSave, AReadOnlyFileIsNotReplaced) {
+    test::TempFolder folder;
+    const auto file = folder / "hero.kchar";
+    writeBytes(file, kOldText);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    if (::access(file.c_str(), W_OK) == 0) {
+        GTEST_SKIP()
+            << "running with the right to write any file (as root): a read-only file is writable here";
+    }
+    EXPECT_EQ(saveCharacterFile(file, test::fullCharacter()),
+              "Could not save \"hero.kchar\": Permission denied");
+    EXPECT_EQ(fileBytes(file), kOldText);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"hero.kchar"});
+}
+
 // After the rename the file is the new one; a folder that cannot be flushed is said to be, without
 // calling the save a failure that left the old file.
 TEST(AtomicSave, AFolderThatCannotBeFlushedIsReportedAfterTheFileIsReplaced) {
