@@ -18,6 +18,15 @@ struct OptionControl {
 
 class OptionTicks {
   public:
+    // One ticked control: its name, its index (-1 for a control that is not an array) and its caption.
+    struct Tick {
+        std::string name;
+        int index = -1;
+        std::string caption;
+
+        bool operator==(const Tick&) const = default;
+    };
+
     // Marks the control as ticked; ticking it again replaces its caption.
     void tick(const OptionControl& control, std::string caption = {});
 
@@ -26,17 +35,13 @@ class OptionTicks {
     std::string_view caption(const OptionControl& control) const;
 
     int count() const { return static_cast<int>(ticks_.size()); }
+    // Every ticked control, in order of name and then index, read only.
+    auto begin() const { return ticks_.cbegin(); }
+    auto end() const { return ticks_.cend(); }
 
     bool operator==(const OptionTicks&) const = default;
 
   private:
-    struct Tick {
-        std::string name;
-        int index = -1;
-        std::string caption;
-
-        bool operator==(const Tick&) const = default;
-    };
     const Tick* find(const OptionControl& control) const;
 
     std::vector<Tick> ticks_;  // sorted by name, then index, for a binary search

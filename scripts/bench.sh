@@ -10,11 +10,12 @@ scripts/install-deps.sh
 build="${BENCH_BUILD_DIR:-build-bench}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target handlers_bench widgets_bench startup_window bare_window \
-    startup_compare runner_memory_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench widgets_bench startup_window \
+    bare_window startup_compare runner_memory_bench >/dev/null
 
 if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
+    "$build/bench/files_bench" --benchmark_min_time=0.01 >/dev/null
     "$build/bench/widgets_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
     "$build/bench/runner_memory_bench" --actions=500 >/dev/null 2>&1
@@ -25,6 +26,8 @@ fi
 out="$(mktemp -d)"
 "$build/bench/handlers_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/handlers.json"
+"$build/bench/files_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/files.json"
 "$build/bench/widgets_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/widgets.json" 2>/dev/null
 "$build/bench/startup_compare" 31 "$build/bench/startup_window" "$build/bench/bare_window" >"$out/startup.txt"
@@ -50,6 +53,7 @@ def instructions(name):
     return int(re.search(r"I\s+refs:\s+([\d,]+)", text).group(1).replace(",", ""))
 
 handlers = medians(f"{out}/handlers.json")
+files = medians(f"{out}/files.json")
 widgets = medians(f"{out}/widgets.json")
 startup = open(f"{out}/startup.txt").read()
 a_ms, a_kib = re.search(r"^A \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
@@ -88,6 +92,17 @@ names = {
 for key, label in names.items():
     t = handlers[key]
     print(f"| {label} | {t:.1f} us, {mark(t < 50)} |")
+print("\n## A character file, without the disk (goal: under 1 ms at the median)\n")
+print("Every slot taken, 100 options ticked, read against a table of 300 option controls.\n")
+print("| Step | Median |")
+print("|---|---|")
+steps = {
+    "SaveFullCharacter": "Save: the character's file text",
+    "OpenFullCharacter": "Open: the text read and every field checked",
+}
+for key, label in steps.items():
+    t = files[key]
+    print(f"| {label} | {t:.0f} us, {mark(t < 1000)} |")
 print("\n## One user action through the real widgets (goal: under 2 ms)\n")
 print("| Action | Median |")
 print("|---|---|")

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev
+    # the character files: JSON
+    nlohmann-json3-dev
     qt6-base-dev
     # whether a printer took a job: asked of CUPS itself
     libcups2-dev

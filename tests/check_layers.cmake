@@ -1,9 +1,11 @@
 # Fails when a layer includes what it must not: Qt anywhere below ui/, or a layer above itself
-# (core -> sheet -> forms). The scenario runner has a check of its own (tests/script).
+# (core -> sheet -> forms; the character files sit on core alone). The scenario runner has a check of its
+# own (tests/script).
 set(rules
-    "core|<Q|<qt|\"sheet/|\"forms/|\"ui/"
+    "core|<Q|<qt|\"sheet/|\"forms/|\"ui/|\"files/"
     "sheet|<Q|<qt|\"forms/|\"ui/"
     "forms|<Q|<qt|\"ui/"
+    "files|<Q|<qt|\"sheet/|\"forms/|\"ui/"
 )
 set(failures "")
 foreach(rule IN LISTS rules)

@@ -1,0 +1,197 @@
+#include "files/atomic_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "files/utf8.h"
+
+namespace chargen {
+
+int FileCalls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+ssize_t FileCalls::write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+int FileCalls::fsync(int fd) {
+    return ::fsync(fd);
+}
+int FileCalls::fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+int FileCalls::close(int fd) {
+    return ::close(fd);
+}
+int FileCalls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+FileCalls& systemFileCalls() {
+    static FileCalls calls;
+    return calls;
+}
+
+std::string shownFileName(const std::filesystem::path& path) {
+    const auto name = path.filename();
+    return validUtf8(name.empty() ? path.string() : name.string());
+}
+
+namespace {
+
+std::string failure(const std::filesystem::path& path, std::string_view reason) {
+    return "Could not save \"" + shownFileName(path) + "\": " + std::string(reason);
+}
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// A name for the temporary file that no other save picks: hidden, after the file it stands in for, with
+// a random part. Creating it with O_EXCL makes sure it was not there before.
+std::filesystem::path temporaryName(const std::filesystem::path& target) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string suffix;
+    auto bits = random();
+    for (int k = 0; k < 12; ++k) {
+        suffix += kDigits[bits & 0xF];
+        bits >>= 4;
+    }
+    return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+}
+
+// Writes all of data, through the short writes and interruptions the system may give; 0 when it was all
+// written, else the error.
+int writeAll(FileCalls& calls, int fd, std::string_view data) {
+    while (!data.empty()) {
+        const auto written = calls.write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;  // the system took nothing and gave no reason: it will not take the rest either
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// The file a save replaces: path itself, or the file a symbolic link at path points to.
+std::filesystem::path targetOf(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        auto resolved = std::filesystem::canonical(path, error);
+        if (!error) {
+            return resolved;
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
+                                               FileCalls& calls) {
+    if (path.filename().empty()) {
+        return failure(path, "it names a folder, not a file");
+    }
+    const auto target = targetOf(path);
+
+    mode_t mode = 0644;
+    bool keepMode = false;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) {
+            return failure(path, "it is a folder, not a file");
+        }
+        if (!S_ISREG(old.st_mode)) {
+            return failure(path, "it is not a regular file");
+        }
+        // A file the user made read-only is not replaced behind their back, though the folder would allow
+        // the rename.
+        if (::access(target.c_str(), W_OK) != 0) {
+            return failure(path, systemReason(errno));
+        }
+        mode = old.st_mode & 07777;
+        keepMode = true;
+    } else if (errno != ENOENT) {
+        return failure(path, systemReason(errno));
+    }
+
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(target);
+        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) {
+            return failure(path, systemReason(errno));
+        }
+    }
+    if (fd < 0) {
+        return failure(path, "no unused name for a temporary file was found in its folder");
+    }
+
+    // From here on a failure removes the temporary file; the old file has not been touched.
+    const auto abandon = [&](int error) {
+        if (fd >= 0) {
+            calls.close(fd);
+        }
+        std::string message = failure(path, systemReason(error));
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            message += " (and the temporary file \"" + shownFileName(temporary) +
+                       "\" could not be removed: " + systemReason(errno) + ")";
+        }
+        return message;
+    };
+
+    // The old file's bits exactly, which the umask may have narrowed at the open.
+    if (keepMode && calls.fchmod(fd, mode) != 0) {
+        return abandon(errno);
+    }
+    if (const int error = writeAll(calls, fd, text); error != 0) {
+        return abandon(error);
+    }
+    if (calls.fsync(fd) != 0) {
+        return abandon(errno);
+    }
+    const int closed = calls.close(fd);
+    fd = -1;  // closed even when close reports an error: it must not be closed again
+    if (closed != 0) {
+        return abandon(errno);
+    }
+    if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
+        return abandon(errno);
+    }
+
+    // The rename is in the folder, so the folder is flushed too; until then a power cut could bring the
+    // old file back. A file system that cannot flush a folder (EINVAL) keeps it by other means.
+    auto folder = target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int folderFd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    int folderError = folderFd < 0 ? errno : 0;
+    if (folderFd >= 0) {
+        if (calls.fsync(folderFd) != 0 && errno != EINVAL) {
+            folderError = errno;
+        }
+        calls.close(folderFd);
+    }
+    if (folderError != 0) {
+        return "\"" + shownFileName(path) +
+               "\" was saved, but the system could not confirm that it is safely on the disk: " +
+               systemReason(folderError);
+    }
+    return std::nullopt;
+}
+
+}  // namespace chargen
