@@ -69,7 +69,7 @@ std::optional<ParsedRef> parseRef(std::string_view text) {
 }
 
 FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus)
-    : window_(std::move(window)), menus_(std::move(menus)) {
+    : window_(std::move(window)), menus_(std::move(menus)), title_(window_.caption) {
     controls_.reserve(controls.size());
     startInputs_.reserve(controls.size());
     for (const auto& row : controls) {
@@ -237,7 +237,35 @@ void FormModel::putBackUserInput() {
     }
 }
 
+FormModel::UserInputScope::~UserInputScope() {
+    if (--model_.userInputDepth_ == 0 && model_.afterUserInput_) {
+        const Handler handler = model_.afterUserInput_;
+        handler();
+    }
+}
+
+void FormModel::setTitle(std::string title, bool modified) {
+    if (title == title_ && modified == modified_) {
+        return;
+    }
+    title_ = std::move(title);
+    modified_ = modified;
+    if (observer_ != nullptr) {
+        observer_->titleChanged();
+    }
+}
+
+std::string FormModel::shownTitle() const {
+    std::string shown = title_;
+    constexpr std::string_view kMarker = "[*]";
+    if (const auto at = shown.find(kMarker); at != std::string::npos) {
+        shown.replace(at, kMarker.size(), modified_ ? "*" : "");
+    }
+    return shown;
+}
+
 void FormModel::userType(ControlId id, std::string text) {
+    const UserInputScope scope(*this);
     auto& c = mutableControl(id);
     if (c.text != text) {
         c.text = std::move(text);
@@ -246,12 +274,14 @@ void FormModel::userType(ControlId id, std::string text) {
 }
 
 void FormModel::userPick(ControlId id, std::string item) {
+    const UserInputScope scope(*this);
     UserInput before{id, control(id).text, control(id).value};
     userType(id, std::move(item));
     raiseClick(id, std::move(before));
 }
 
 void FormModel::userCheck(ControlId id, int value) {
+    const UserInputScope scope(*this);
     UserInput before{id, control(id).text, control(id).value};
     auto& c = mutableControl(id);
     if (c.value != value) {
@@ -262,6 +292,7 @@ void FormModel::userCheck(ControlId id, int value) {
 }
 
 void FormModel::userSelect(ControlId id) {
+    const UserInputScope scope(*this);
     const auto group = control(id).container;
     for (ControlId other = 0; other < controlCount(); ++other) {
         auto& c = mutableControl(other);
@@ -279,10 +310,12 @@ void FormModel::userSelect(ControlId id) {
 }
 
 void FormModel::userClick(ControlId id) {
+    const UserInputScope scope(*this);
     raiseClick(id);
 }
 
 void FormModel::userKeyPress() {
+    const UserInputScope scope(*this);
     if (keyPress_) {
         const Handler handler = keyPress_;
         handler();
@@ -312,10 +345,20 @@ std::optional<std::string> FormModel::commandForShortcut(std::string_view shortc
 }
 
 void FormModel::userChoose(std::string_view command) {
+    const UserInputScope scope(*this);
     const auto it = menuHandlers_.find(std::string(command));
     if (it != menuHandlers_.end()) {
         const Handler handler = it->second;
         handler();
+    }
+}
+
+void FormModel::userChooseItem(std::string_view command, int item) {
+    const UserInputScope scope(*this);
+    const auto it = menuItemHandlers_.find(std::string(command));
+    if (it != menuItemHandlers_.end()) {
+        const auto handler = it->second;
+        handler(item);
     }
 }
 
@@ -328,6 +371,13 @@ void FormModel::onMenu(std::string_view command, Handler handler) {
         throw std::out_of_range(window_.name + " has no menu command " + std::string(command));
     }
     menuHandlers_[std::string(command)] = std::move(handler);
+}
+
+void FormModel::onMenuItem(std::string_view command, std::function<void(int)> handler) {
+    if (!hasMenuCommand(command)) {
+        throw std::out_of_range(window_.name + " has no menu command " + std::string(command));
+    }
+    menuItemHandlers_[std::string(command)] = std::move(handler);
 }
 
 }  // namespace chargen

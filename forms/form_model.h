@@ -97,6 +97,9 @@ struct MenuCommandSpec {
     std::string name;      // "New"
     std::string caption;   // "New Character"
     std::string shortcut;  // "F2", "Ctrl+P", or empty
+    bool separatorBefore = false;
+    // A submenu of items chosen by number from 1 ("Recent(k)"), whose items the platform lists.
+    bool numberedItems = false;
 };
 
 struct MenuSpec {
@@ -144,6 +147,8 @@ class FormObserver {
   public:
     virtual ~FormObserver() = default;
     virtual void propertyChanged(ControlId id, Property property) = 0;
+    // The window's title or its modified marker changed.
+    virtual void titleChanged() {}
 };
 
 using Handler = std::function<void()>;
@@ -203,6 +208,8 @@ class FormModel {
     void putBackUserInput();
     // A menu command, chosen from the menu or by its shortcut.
     void userChoose(std::string_view command);
+    // The item-th item (from 1) of a menu command with numbered items.
+    void userChooseItem(std::string_view command, int item);
 
     bool hasMenuCommand(std::string_view command) const;
     // The menu command with this shortcut ("F2", "Ctrl+P"), if any.
@@ -211,6 +218,18 @@ class FormModel {
     void onClick(Ref ref, Handler handler);
     void onKeyPress(Handler handler) { keyPress_ = std::move(handler); }
     void onMenu(std::string_view command, Handler handler);
+    void onMenuItem(std::string_view command, std::function<void(int)> handler);
+    // Runs once after each user* call and menu choice, when its handlers are done: what follows every
+    // input of the user (the title's modified marker) hangs on it.
+    void onAfterUserInput(Handler handler) { afterUserInput_ = std::move(handler); }
+
+    // The title the window shows, and whether it marks unsaved changes. It starts as the window's caption.
+    // As in Qt, "[*]" in it is where the modified marker goes.
+    const std::string& title() const { return title_; }
+    // The title as it reads on screen: "[*]" shows as "*" while modified and as nothing otherwise.
+    std::string shownTitle() const;
+    bool modified() const { return modified_; }
+    void setTitle(std::string title, bool modified);
 
     // The one observer; nullptr to detach.
     void setObserver(FormObserver* observer) { observer_ = observer; }
@@ -225,6 +244,18 @@ class FormModel {
         int value = 0;
     };
     void raiseClick(ControlId id, std::optional<UserInput> before = std::nullopt);
+    // Counts the user inputs under way, so the after-input handler runs once, when the outermost ends
+    // (a pick types the item first).
+    class UserInputScope {
+      public:
+        explicit UserInputScope(FormModel& model) : model_(model) { ++model_.userInputDepth_; }
+        ~UserInputScope();
+        UserInputScope(const UserInputScope&) = delete;
+        UserInputScope& operator=(const UserInputScope&) = delete;
+
+      private:
+        FormModel& model_;
+    };
 
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
@@ -245,6 +276,11 @@ class FormModel {
     std::unordered_map<std::string, std::vector<ControlId>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<ControlId, Handler> clickHandlers_;
     std::unordered_map<std::string, Handler> menuHandlers_;
+    std::unordered_map<std::string, std::function<void(int)>> menuItemHandlers_;
+    Handler afterUserInput_;
+    int userInputDepth_ = 0;
+    std::string title_;
+    bool modified_ = false;
     Handler keyPress_;
     std::optional<UserInput> inputBeingHandled_;
     FormObserver* observer_ = nullptr;

@@ -21,7 +21,7 @@ FormModel makeForm() {
             {.name = "card", .index = 1, .kind = ControlKind::Label},
             {.name = "card", .index = 2, .kind = ControlKind::Label, .initial = "two"},
         },
-        {{"m", "Menu", {{"go", "Go", "F2"}}}});
+        {{"m", "Menu", {{"go", "Go", "F2"}, {"recent", "Recent", "", true, true}}}});
 }
 
 struct Recorder : FormObserver {
@@ -169,6 +169,50 @@ TEST(FormModel, RefusesTablesThatNameNoFrameOrRepeatAControl) {
     EXPECT_THROW(FormModel(w, {{.name = "x", .container = "nowhere"}}), std::invalid_argument);
     EXPECT_THROW(FormModel(w, {{.name = "lbl"}, {.name = "x", .container = "lbl"}}), std::invalid_argument);
     EXPECT_THROW(FormModel(w, {{.name = "x"}, {.name = "x"}}), std::invalid_argument);
+}
+
+// What follows every input runs once it is done, once however the input raises further ones, and only
+// for what the user does: a handler's own writes are no input.
+TEST(FormModel, TheAfterInputHandlerRunsOnceAfterEachUserInput) {
+    auto form = makeForm();
+    std::vector<std::string> seen;
+    form.onClick("cmb", [&] { seen.push_back("click " + form.text("cmb")); });
+    form.onMenu("go", [&] { seen.emplace_back("go"); });
+    form.onMenuItem("recent", [&](int item) { seen.push_back("recent " + std::to_string(item)); });
+    form.onAfterUserInput([&] { seen.emplace_back("after"); });
+    form.userPick(form.id("cmb"), "a");
+    form.userType(form.id("cmb"), "typed");
+    form.userChoose("go");
+    form.userChooseItem("recent", 3);
+    form.userSelect(form.id("optA"));
+    form.userCheck(form.id("chk"), 1);
+    form.userClick(form.id({"card", 1}));
+    form.userKeyPress();
+    form.setText("cmb", "b");
+    const std::vector<std::string> expected = {"click a", "after", "after",    "go",    "after", "recent 3",
+                                               "after",   "after", "after", "after", "after"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(FormModel, TheTitleShowsItsMarkerOnlyWhileModified) {
+    auto form = makeForm();
+    struct TitleRecorder : FormObserver {
+        int titles = 0;
+        void propertyChanged(ControlId, Property) override {}
+        void titleChanged() override { ++titles; }
+    } recorder;
+    form.setObserver(&recorder);
+    EXPECT_EQ(form.title(), "Test");
+    EXPECT_EQ(form.shownTitle(), "Test");
+    form.setTitle("a.kchar[*] - Test", false);
+    EXPECT_EQ(form.shownTitle(), "a.kchar - Test");
+    form.setTitle("a.kchar[*] - Test", true);
+    EXPECT_EQ(form.shownTitle(), "a.kchar* - Test");
+    // A title without the marker's place shows none, modified or not.
+    form.setTitle("Test", true);
+    EXPECT_EQ(form.shownTitle(), "Test");
+    form.setTitle("Test", true);
+    EXPECT_EQ(recorder.titles, 3);
 }
 
 TEST(ParseRef, NamesAndArrayElements) {
