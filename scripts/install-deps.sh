@@ -22,8 +22,8 @@ packages=(
     dbus dbus-x11 at-spi2-core python3-pyatspi
     # the desktop check: a window manager, and X's own tools to read windows and their frames
     openbox x11-utils
-    # packaging: the desktop entry's check and the .deb's dependencies
-    desktop-file-utils dpkg-dev file
+    # packaging: the desktop entry's check, the metainfo's and the MIME type's, and the .deb's dependencies
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()
