@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("character-creator"));
+    // The settings (the recent files) go to ~/.config/character-creator/.
+    QCoreApplication::setOrganizationName(QStringLiteral("character-creator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CHARGEN_VERSION));
     chargen::ui::CommandLine commandLine;
     commandLine.answerHelpAndVersion(argc, argv);
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
     chargen::ui::prepareApplication();
     chargen::ui::Program program;
     program.show();
+    if (const QString file = commandLine.file(); !file.isEmpty()) {
+        program.open(file);
+    }
     return QApplication::exec();
 }

@@ -58,4 +58,9 @@ struct Character {
     bool operator==(const Character&) const = default;
 };
 
+// The character as a file keeps it: the editors' working fields (the slot being edited, the last edit
+// choice, the prices and counts of the editor's last pricing) back at their start values. Two characters
+// that differ only in those are the same character.
+Character withoutWorkingFields(Character character);
+
 }  // namespace chargen

@@ -14,4 +14,9 @@ Identity identityIn(const FormModel& model);
 AbilityEntries abilityEntriesIn(const FormModel& model);
 Character characterIn(const FormModel& model, const CharacterState& state);
 
+// The other way: the identity, the ability texts and options, every option tick and the name box of the
+// character written into the window's controls (an option not ticked in it is cleared). The record of
+// prices and slots is the caller's.
+void showCharacterIn(FormModel& model, const Character& character);
+
 }  // namespace chargen

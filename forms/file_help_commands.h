@@ -1,7 +1,13 @@
 #pragma once
 
-// The File and Help menus.
+// The File and Help menus: New Character, the character files (open, the recent files, save, save as),
+// Print, Quit, Help and About. Whether the character has changes that are in no file is worked out
+// here, and the title says which file the character is in.
 
+#include <filesystem>
+#include <string>
+
+#include "core/character.h"
 #include "forms/action_editor.h"
 #include "forms/challenges.h"
 #include "forms/modifier_editor.h"
@@ -13,22 +19,51 @@ class FileHelpCommands : public Presenter {
   public:
     // New Character frees every slot through the presenter that owns it.
     FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views,
-                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges)
-        : Presenter(model, state, platform, views),
-          actions_(actions),
-          modifiers_(modifiers),
-          challenges_(challenges) {}
+                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges);
 
     void NewClick();
+    void OpenClick();
+    // The item-th file of Open Recent, newest first.
+    void RecentClick(int item);
+    void SaveClick();
+    void SaveAsClick();
     void PrintClick();
     void QuitClick();
     void HelpClick();
     void AboutClick();
 
+    // Opens the file as Open Character does, without a question: for a file named when the program
+    // starts. A file that cannot be read leaves the new character as it is, with the message.
+    void openAtStart(const std::filesystem::path& path);
+    // Asks whether to save changes that are in no file, when there are any. True when the window may
+    // close: nothing to save, Discard, or Save and the file was written.
+    bool mayDiscardChanges();
+    // The title and its modified marker, for the character as it is now. Runs after every user input.
+    void refreshTitle();
+
   private:
+    Character currentCharacter() const;
+    // Reads the file and, when all of it is sound, puts its character in the window; otherwise says what
+    // is wrong and changes nothing. True when the character was opened.
+    bool openFile(const std::filesystem::path& path);
+    // Writes the character to the file; says why when it could not. True when the file was written.
+    bool saveTo(const std::filesystem::path& path);
+    // The file the character is now in, as the character stands: nothing unsaved, a title naming it, and
+    // the file first in Open Recent.
+    void nowInFile(const std::filesystem::path& path);
+    // Writes the opened character into every box, list, option and card, as New Character leaves the
+    // window: no view open.
+    void showOpenedCharacter(const Character& opened);
+    void putFirstInRecentFiles(const std::filesystem::path& path);
+    // The name the title and the questions call the character by.
+    std::string documentName() const;
+
     ActionEditor& actions_;
     ModifierEditor& modifiers_;
     Challenges& challenges_;
+    std::filesystem::path file_;  // empty while the character is in no file
+    // The character as its file holds it, or as New Character left it while it is in no file.
+    Character saved_;
 };
 
 }  // namespace chargen

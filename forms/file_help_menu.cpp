@@ -1,4 +1,5 @@
-// The File and Help menus, apart from New Character (in new_character.cpp).
+// The File and Help menus, apart from New Character (new_character.cpp) and the character files
+// (character_files.cpp).
 
 #include "forms/file_help_commands.h"
 
@@ -9,7 +10,9 @@ void FileHelpCommands::PrintClick() {
 }
 
 void FileHelpCommands::QuitClick() {
-    platform_.closeMainWindow();
+    if (mayDiscardChanges()) {
+        platform_.closeMainWindow();
+    }
 }
 
 void FileHelpCommands::HelpClick() {

@@ -17,6 +17,7 @@ Form1::Form1(Platform& platform)
       sheet_(model_, state_, platform_, views_),
       files_(model_, state_, platform_, views_, actions_, modifiers_, challenges_) {
     registerHandlers();
+    model_.onAfterUserInput([this] { files_.refreshTitle(); });
 }
 
 Character Form1::record() const {
@@ -25,6 +26,10 @@ Character Form1::record() const {
 
 void Form1::registerHandlers() {
     model_.onMenu("New", [this] { files_.NewClick(); });
+    model_.onMenu("Open", [this] { files_.OpenClick(); });
+    model_.onMenuItem("Recent", [this](int item) { files_.RecentClick(item); });
+    model_.onMenu("Save", [this] { files_.SaveClick(); });
+    model_.onMenu("SaveAs", [this] { files_.SaveAsClick(); });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

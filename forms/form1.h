@@ -3,6 +3,8 @@
 // The main window: its controls as data, the character record, and one presenter a view, each handling
 // the events of its own controls. Form1 owns them all and routes every event to its handler.
 
+#include <filesystem>
+
 #include "core/character.h"
 #include "core/character_state.h"
 #include "forms/abilities_view.h"
@@ -31,6 +33,11 @@ class Form1 {
     // The whole character: the record of prices and slots with what the user has typed, picked and
     // ticked in the window's boxes, gathered from them as they stand.
     Character record() const;
+
+    // A file named when the program starts, opened as Open Character opens it.
+    void openAtStart(const std::filesystem::path& path) { files_.openAtStart(path); }
+    // The close button: asks whether to save changes that are in no file; true when the window may close.
+    bool mayClose() { return files_.mayDiscardChanges(); }
 
   private:
     void registerHandlers();

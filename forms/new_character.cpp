@@ -1,4 +1,5 @@
-// New Character: clears the character and closes every view, with no question asked.
+// New Character: clears the character and closes every view, with no question asked. The character is
+// in no file afterwards.
 
 #include "forms/file_help_commands.h"
 
@@ -49,6 +50,11 @@ void FileHelpCommands::NewClick() {
     views_.showModifierSlotButtons(false);
     // No view is open afterwards, so "Accept Challenge" must not be left standing alone either.
     model_.hide("cmdAcceptChal");
+
+    // The new hero is in no file yet, and has nothing to save until it is changed.
+    file_.clear();
+    saved_ = currentCharacter();
+    refreshTitle();
 }
 
 }  // namespace chargen

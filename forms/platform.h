@@ -3,13 +3,17 @@
 // What the window's handlers need from the world outside the window. The Qt program implements it with
 // real dialogs and a printer; the scenario runner and the tests implement it with a script.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chargen {
 
 // The program's title: the main window's caption and the caption of every message and input box.
 inline constexpr std::string_view kProgramTitle = "Character Creation Program";
+
+enum class FileDialogKind { Open, Save, Export };
 
 class Platform {
   public:
@@ -27,6 +31,15 @@ class Platform {
     virtual void closeAbout() = 0;
     // Closes the main window; the program ends when no window of it is open any more.
     virtual void closeMainWindow() = 0;
+
+    // A file dialog: the path the user chose, as typed; nullopt when the dialog was cancelled.
+    virtual std::optional<std::string> chooseFile(FileDialogKind kind) = 0;
+    // A question with these buttons, in order: the caption of the button pressed. Closing the box
+    // answers as the last button does.
+    virtual std::string ask(const std::string& question, const std::vector<std::string>& buttons) = 0;
+    // The files opened or saved last, newest first, as the platform keeps them.
+    virtual std::vector<std::string> recentFiles() = 0;
+    virtual void setRecentFiles(const std::vector<std::string>& paths) = 0;
 };
 
 }  // namespace chargen

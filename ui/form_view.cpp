@@ -399,6 +399,14 @@ int FormView::overlapWithTotalLine(ControlId id) const {
     return twipsToPixels(bottom - clearFrom, logicalDpiY());
 }
 
+void FormView::titleChanged() {
+    QWidget* shownIn = window();
+    const QString title = QString::fromStdString(model_.title());
+    shownIn->setWindowTitle(title);
+    // A title without the marker's place (no file yet) shows no marker.
+    shownIn->setWindowModified(model_.modified() && title.contains(QStringLiteral("[*]")));
+}
+
 void FormView::propertyChanged(ControlId id, Property property) {
     if (recordingShown_ && property == Property::Visible && model_.control(id).visible) {
         shownByCommand_.push_back(id);

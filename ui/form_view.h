@@ -52,6 +52,8 @@ class FormView : public QWidget, private FormObserver {
     };
 
     void propertyChanged(ControlId id, Property property) override;
+    // The title goes to the window the view is in, with Qt's modified marker.
+    void titleChanged() override;
     // Widgets are made when their control is first drawn, or asked for: a window opens with only the
     // few controls it shows at start, and the rest are made once the first frame is up.
     const Bound& ensure(ControlId id) const;

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
@@ -26,7 +28,7 @@ QString qt(const std::string& text) {
 }  // namespace
 
 MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(qt(model.window().caption));
+    setWindowTitle(qt(model.title()));
     view_ = new FormView(model, this);
     // The controls keep their places at any window size: on a screen too small for the window, the client
     // area scrolls rather than cutting its lower and right parts off.
@@ -45,6 +47,21 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
         menu->setObjectName(qt(menuSpec.name));
         QSet<QChar> commandKeys;
         for (const auto& command : menuSpec.commands) {
+            if (command.separatorBefore) {
+                menu->addSeparator();
+            }
+            if (command.numberedItems) {
+                QMenu* submenu = menu->addMenu(withMnemonic(qt(command.caption), commandKeys));
+                submenu->setObjectName(qt(command.name));
+                submenu->menuAction()->setProperty(kCommandProperty, qt(command.name));
+                // Listed with the window's actions, so commandAction() finds it as it finds the others.
+                addAction(submenu->menuAction());
+                connect(submenu, &QMenu::aboutToShow, this,
+                        [this, submenu, &model, name = command.name] { fillNumberedItems(submenu, model, name); });
+                // Filled once now too, so the submenu is never empty when it is first opened.
+                fillNumberedItems(submenu, model, command.name);
+                continue;
+            }
             QAction* action = menu->addAction(withMnemonic(qt(command.caption), commandKeys));
             action->setProperty(kCommandProperty, qt(command.name));
             if (!command.shortcut.empty()) {
@@ -60,6 +77,47 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
         }
     }
     resize(sizeHint());
+}
+
+void MainWindow::fillNumberedItems(QMenu* submenu, FormModel& model, const std::string& command) {
+    submenu->clear();
+    const QStringList items = numberedItems_ ? numberedItems_() : QStringList();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const int item = static_cast<int>(i) + 1;
+        // "1 hero.kchar": the number is the mnemonic, the whole path in the status tip and tooltip.
+        const QString number = item < 10 ? QStringLiteral("&%1").arg(item) : QString::number(item);
+        QString name = QFileInfo(items.at(i)).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = submenu->addAction(number + QLatin1Char(' ') + name);
+        entry->setToolTip(items.at(i));
+        entry->setStatusTip(items.at(i));
+        connect(entry, &QAction::triggered, this, [this, &model, command, item] {
+            view_->runUserCommand([&model, &command, item] { model.userChooseItem(command, item); });
+        });
+    }
+    submenu->setToolTipsVisible(true);
+    submenu->addSeparator();
+    QAction* clear = submenu->addAction(QStringLiteral("&Clear List"));
+    clear->setEnabled(!items.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        if (clearNumberedItems_) {
+            clearNumberedItems_();
+        }
+    });
+}
+
+void MainWindow::closeWithoutQuestion() {
+    closeAsked_ = true;
+    close();
+    closeAsked_ = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closeAsked_ && mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QSize MainWindow::sizeHint() const {

@@ -91,6 +91,8 @@ CommandLine::CommandLine() {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();
     parser_.addVersionOption();
+    parser_.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A character file to open."),
+                                  QStringLiteral("[file]"));
 }
 
 void CommandLine::answerHelpAndVersion(int argc, char** argv) {
@@ -110,16 +112,39 @@ void CommandLine::answerHelpAndVersion(int argc, char** argv) {
 
 bool CommandLine::check(const QCoreApplication& app) {
     parser_.process(app);
-    if (const QStringList extra = parser_.positionalArguments(); !extra.isEmpty()) {
+    if (const QStringList extra = parser_.positionalArguments(); extra.size() > 1) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.at(1)));
         return false;
     }
     return true;
 }
 
+QString CommandLine::file() const {
+    const QStringList files = parser_.positionalArguments();
+    return files.isEmpty() ? QString() : files.first();
+}
+
 Program::Program() : form_(platform_), window_(form_.model()) {
     platform_.setMainWindow(&window_);
+    connectMainWindow(window_, form_, platform_);
+}
+
+void connectMainWindow(MainWindow& window, Form1& form, QtPlatform& platform) {
+    window.setCloseQuestion([&form] { return form.mayClose(); });
+    window.setNumberedItems(
+        [&platform] {
+            QStringList paths;
+            for (const auto& path : platform.recentFiles()) {
+                paths << QString::fromStdString(path);
+            }
+            return paths;
+        },
+        [&platform] { platform.setRecentFiles({}); });
+}
+
+void Program::open(const QString& path) {
+    form_.openAtStart(std::filesystem::path(path.toStdString()));
 }
 
 }  // namespace chargen::ui

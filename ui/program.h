@@ -27,7 +27,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 // What the application needs before any window exists: its display name and the font substitutions.
 void prepareApplication();
 
-// character-creator's command line: --help, --version, and no arguments of its own.
+// character-creator's command line: --help, --version, and at most one character file to open.
 class CommandLine {
   public:
     CommandLine();
@@ -38,10 +38,16 @@ class CommandLine {
     // Once the QApplication has taken its own options out: false, with the reason on stderr, for an
     // argument the program does not take. An unknown option ends the process there and then.
     bool check(const QCoreApplication& app);
+    // The file named on the command line, if any; empty otherwise. After check().
+    QString file() const;
 
   private:
     QCommandLineParser parser_;
 };
+
+// What ties the main window to the character's handlers beyond the model: the close button's question
+// and the recent files of File > Open Recent.
+void connectMainWindow(MainWindow& window, Form1& form, QtPlatform& platform);
 
 class Program {
   public:
@@ -52,6 +58,9 @@ class Program {
 
     MainWindow& window() { return window_; }
     void show() { window_.show(); }
+    // A character file named on the command line; one that cannot be read leaves the new character,
+    // after its message.
+    void open(const QString& path);
 
   private:
     QtPlatform platform_;

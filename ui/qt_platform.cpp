@@ -1,6 +1,11 @@
 #include "ui/qt_platform.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QPushButton>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,6 +16,7 @@
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
+#include "ui/main_window.h"
 
 namespace chargen::ui {
 
@@ -120,9 +126,88 @@ void QtPlatform::giveKeysBackToMainWindow() {
 }
 
 void QtPlatform::closeMainWindow() {
-    if (main_ != nullptr) {
+    // Quit has asked about unsaved changes already; the close button's question is not asked again.
+    if (auto* window = qobject_cast<MainWindow*>(main_)) {
+        window->closeWithoutQuestion();
+    } else if (main_ != nullptr) {
         main_->close();
     }
+}
+
+std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind) {
+    const bool open = kind == FileDialogKind::Open;
+    const bool pdf = kind == FileDialogKind::Export;
+    QFileDialog dialog(main_, open ? QStringLiteral("Open Character")
+                                   : pdf ? QStringLiteral("Export Sheet as PDF")
+                                         : QStringLiteral("Save Character As"));
+    // Qt's own dialog, the same on every desktop, rather than a portal's or the desktop's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The program asks itself before it replaces a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(pdf ? QStringList{QStringLiteral("PDF documents (*.pdf)")}
+                              : QStringList{QStringLiteral("Characters (*.kchar)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("kchar"));
+    dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    giveKeysBackToMainWindow();
+    if (!accepted) {
+        return std::nullopt;
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    dialogFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
+}
+
+std::string QtPlatform::ask(const std::string& question, const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, title(), QString::fromStdString(question), QMessageBox::NoButton,
+                    main_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* last = nullptr;
+    for (const auto& caption : buttons) {
+        last = box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole);
+    }
+    if (last != nullptr) {
+        box.setEscapeButton(last);
+    }
+    box.exec();
+    giveKeysBackToMainWindow();
+    const auto* pressed = box.clickedButton();
+    if (pressed == nullptr) {
+        return buttons.empty() ? std::string() : buttons.back();
+    }
+    // A style may have put a mnemonic marker into the caption.
+    return pressed->text().remove(QLatin1Char('&')).toStdString();
+}
+
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+
+}  // namespace
+
+std::vector<std::string> QtPlatform::recentFiles() {
+    if (runOnlyRecent_) {
+        return *runOnlyRecent_;
+    }
+    std::vector<std::string> paths;
+    for (const QString& path : QSettings().value(kRecentFilesKey).toStringList()) {
+        paths.push_back(path.toStdString());
+    }
+    return paths;
+}
+
+void QtPlatform::setRecentFiles(const std::vector<std::string>& paths) {
+    if (runOnlyRecent_) {
+        *runOnlyRecent_ = paths;
+        return;
+    }
+    QStringList list;
+    for (const auto& path : paths) {
+        list << QString::fromStdString(path);
+    }
+    QSettings().setValue(kRecentFilesKey, list);
 }
 
 }  // namespace chargen::ui

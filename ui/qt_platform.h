@@ -1,12 +1,16 @@
 #pragma once
 
-// The platform of the Qt program: real modal message and input boxes, the About window, printing the main
-// window's client area, closing the main window. The print step can be swapped, so a test can print
-// without a printer.
+// The platform of the Qt program: real modal message and input boxes, Qt's own file dialogs and question
+// boxes, the About window, printing the main window's client area, closing the main window, and the
+// recent files in the program's settings. The print step can be swapped, so a test can print without a
+// printer.
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "forms/platform.h"
 #include "ui/printing.h"
@@ -43,6 +47,18 @@ class QtPlatform : public QObject, public Platform {
     void openAbout() override;
     void closeAbout() override;
     void closeMainWindow() override;
+    std::optional<std::string> chooseFile(FileDialogKind kind) override;
+    std::string ask(const std::string& question, const std::vector<std::string>& buttons) override;
+    std::vector<std::string> recentFiles() override;
+    void setRecentFiles(const std::vector<std::string>& paths) override;
+
+    // For the scenario runner, whose scenarios must not depend on the user's settings nor on an earlier
+    // dialog: the recent files live for this run only, and every file dialog starts in the working
+    // folder, so a relative path means the same in both of the runner's modes.
+    void forTheScenarioRunner() {
+        runOnlyRecent_.emplace();
+        dialogsInWorkingFolder_ = true;
+    }
 
   signals:
     // The About box is built and about to be shown.
@@ -56,6 +72,10 @@ class QtPlatform : public QObject, public Platform {
     QMainWindow* main_ = nullptr;
     QPointer<DialogWindow> about_;
     PrintStep print_;
+    std::optional<std::vector<std::string>> runOnlyRecent_;
+    bool dialogsInWorkingFolder_ = false;
+    // Where the next file dialog starts: the folder of the file chosen last, or the working folder.
+    QString dialogFolder_;
 };
 
 }  // namespace chargen::ui

@@ -179,7 +179,7 @@ TEST(AtomicSave, ASaveReplacesTheContentAndKeepsNoTemporaryFile) {
 
     const auto read = readCharacterFile(file, knownOptions());
     ASSERT_TRUE(read) << read.problem;
-    EXPECT_EQ(*read.character, test::keptPart(character));
+    EXPECT_EQ(*read.character, withoutWorkingFields(character));
 }
 
 mode_t modeOf(const std::filesystem::path& path) {

@@ -289,7 +289,7 @@ TEST(DamagedCharacterFile, AFileOfExactlyTheLimitIsRead) {
 
     const auto read = readCharacterFile(folder / "hero.kchar", knownOptions());
     ASSERT_TRUE(read) << read.problem;
-    EXPECT_EQ(*read.character, test::keptPart(test::fullCharacter()));
+    EXPECT_EQ(*read.character, withoutWorkingFields(test::fullCharacter()));
 }
 
 // A file whose size the system gives as 0 but that reads on and on, as a file that grows while it is read

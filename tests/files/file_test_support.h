@@ -57,20 +57,6 @@ inline void tickKnown(Character& c, std::string_view name, int index = -1) {
     throw std::logic_error("no such option in the tests' table: " + std::string(name));
 }
 
-// The character as a file keeps it: the editors' working fields at their start values.
-inline Character keptPart(Character c) {
-    auto& s = c.state;
-    s.currentActionSlot = 0;
-    s.currentModifierSlot = 0;
-    s.currentChallengeSlot = 0;
-    s.editChoice.clear();
-    s.actionCost = 0;
-    s.modifierNumber = 0;
-    s.modifierCost = 0;
-    s.visionOptionCount = 0;
-    return c;
-}
-
 // Sets every working field to something other than its start value.
 inline void dirtyWorkingFields(Character& c) {
     auto& s = c.state;

@@ -22,7 +22,6 @@ void PrintTo(const Character& c, std::ostream* out) {
 namespace {
 
 using test::fullCharacter;
-using test::keptPart;
 using test::knownOptions;
 using test::tickKnown;
 
@@ -166,10 +165,10 @@ TEST(CharacterFileRoundTrip, ReadsBackTheSameCharacterAndWritesTheSameBytes) {
         const auto text = characterFileText(character);
         const auto read = readCharacterText(text, knownOptions());
         ASSERT_TRUE(read) << read.problem;
-        EXPECT_EQ(*read.character, keptPart(character));
+        EXPECT_EQ(*read.character, withoutWorkingFields(character));
         EXPECT_EQ(characterFileText(*read.character), text);
         // The working fields leave no trace in the file.
-        EXPECT_EQ(characterFileText(keptPart(character)), text);
+        EXPECT_EQ(characterFileText(withoutWorkingFields(character)), text);
     }
 }
 

@@ -33,6 +33,35 @@ class FakePlatform : public Platform {
     void openAbout() override { ++aboutOpened; }
     void closeAbout() override { ++aboutClosed; }
     void closeMainWindow() override { ++mainClosed; }
+
+    // File dialogs take paths from a queue (empty: Cancel); questions take buttons from a queue (empty:
+    // the last button).
+    std::deque<std::string> files;
+    std::vector<FileDialogKind> dialogs;
+    std::deque<std::string> replies;
+    std::vector<std::string> questions;
+    std::vector<std::string> recent;
+
+    std::optional<std::string> chooseFile(FileDialogKind kind) override {
+        dialogs.push_back(kind);
+        if (files.empty()) {
+            return std::nullopt;
+        }
+        auto path = files.front();
+        files.pop_front();
+        return path;
+    }
+    std::string ask(const std::string& question, const std::vector<std::string>& buttons) override {
+        questions.push_back(question);
+        if (replies.empty()) {
+            return buttons.back();
+        }
+        auto reply = replies.front();
+        replies.pop_front();
+        return reply;
+    }
+    std::vector<std::string> recentFiles() override { return recent; }
+    void setRecentFiles(const std::vector<std::string>& paths) override { recent = paths; }
 };
 
 }  // namespace chargen

@@ -27,6 +27,12 @@ struct QuietSink : EventSink {
     void windowClosed(std::string_view) override {}
     void printed(std::string_view) override {}
     void programExited() override {}
+    std::optional<FileChoice> fileRequested(std::string_view) override { return std::nullopt; }
+    std::optional<std::string> questionAsked(const std::string&, const std::string&,
+                                             const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void dialogRefused(const std::string&) override {}
 };
 
 // One window for every test: a QApplication is made once per process.

@@ -21,6 +21,16 @@ struct Recorder : EventSink {
     void windowClosed(std::string_view window) override { events.push_back("closed " + std::string(window)); }
     void printed(std::string_view window) override { events.push_back("print " + std::string(window)); }
     void programExited() override { events.emplace_back("exit"); }
+    std::optional<FileChoice> fileRequested(std::string_view kind) override {
+        events.push_back("file " + std::string(kind));
+        return std::nullopt;
+    }
+    std::optional<std::string> questionAsked(const std::string& question, const std::string&,
+                                             const std::vector<std::string>&) override {
+        events.push_back("question " + question);
+        return std::nullopt;
+    }
+    void dialogRefused(const std::string& why) override { events.push_back("refused " + why); }
 };
 
 struct NoPlatform : Platform {
@@ -30,6 +40,10 @@ struct NoPlatform : Platform {
     void openAbout() override {}
     void closeAbout() override {}
     void closeMainWindow() override {}
+    std::optional<std::string> chooseFile(FileDialogKind) override { return std::nullopt; }
+    std::string ask(const std::string&, const std::vector<std::string>& buttons) override { return buttons.back(); }
+    std::vector<std::string> recentFiles() override { return {}; }
+    void setRecentFiles(const std::vector<std::string>&) override {}
 };
 
 std::vector<std::string> refsOf(const std::vector<ControlReading>& readings) {

@@ -46,6 +46,11 @@ class FakeDriver : public Driver {
     const std::vector<MenuSpec>& menus() const override { return menus_; }
 
     void chooseMenu(std::string_view command) override { record("menu", command); }
+    void chooseMenuItem(std::string_view command, int item) override {
+        record("menu", std::string(command) + "(" + std::to_string(item) + ")");
+    }
+    int itemCount(std::string_view) override { return 0; }
+    std::string title() const override { return "Character Creation Program"; }
     void pressShortcut(std::string_view shortcut) override { record("shortcut", shortcut); }
     void click(std::string_view, const ParsedRef& ref) override {
         record("click", ref.name);

@@ -91,6 +91,9 @@ class RandomUser {
         menus_ = &driver.menus();
         const auto fresh = justShown();
         if (below(kQuitOdds) == 0) {
+            // Quitting with changes in no file asks whether to save them, and the answers queued ahead
+            // would meet that question: a new character has nothing to save and quits at once.
+            step.lines.emplace_back("menu New");
             step.lines.push_back(quitLine());
             step.quits = true;
             return step;
@@ -312,12 +315,16 @@ class RandomUser {
     }
 
     // The menu commands' names or shortcuts, Quit's left out: quitting ends a walk and has its own odds.
+    // The character file commands are left out too: their dialogs want paths and replies, not the
+    // answers the walk keeps queued.
     template <typename Field>
     std::vector<std::string> commands(Field field) const {
         std::vector<std::string> found;
         for (const auto& menu : *menus_) {
             for (const auto& command : menu.commands) {
-                const bool left = command.name == "Quit" || (patient_ && command.name == "New");
+                const bool files = command.name == "Open" || command.name == "Recent" ||
+                                   command.name == "Save" || command.name == "SaveAs";
+                const bool left = command.name == "Quit" || files || (patient_ && command.name == "New");
                 if (!left && !field(command).empty()) {
                     found.push_back(field(command));
                 }

@@ -56,6 +56,19 @@ std::optional<script::EventSink::Answer> Session::inputRequested(const std::stri
     return answer;
 }
 
+std::optional<script::EventSink::FileChoice> Session::fileRequested(std::string_view kind) {
+    return player_.fileRequested(kind);
+}
+
+std::optional<std::string> Session::questionAsked(const std::string& question, const std::string& title,
+                                                  const std::vector<std::string>& buttons) {
+    return player_.questionAsked(question, title, buttons);
+}
+
+void Session::dialogRefused(const std::string& why) {
+    player_.dialogRefused(why);
+}
+
 void Session::windowOpened(std::string_view window) {
     player_.windowOpened(window);
 }

@@ -43,6 +43,10 @@ class Session : private script::EventSink {
   private:
     void messageShown(const std::string& text, const std::string& title) override;
     std::optional<Answer> inputRequested(const std::string& prompt) override;
+    std::optional<FileChoice> fileRequested(std::string_view kind) override;
+    std::optional<std::string> questionAsked(const std::string& question, const std::string& title,
+                                             const std::vector<std::string>& buttons) override;
+    void dialogRefused(const std::string& why) override;
     void windowOpened(std::string_view window) override;
     void windowClosed(std::string_view window) override;
     void printed(std::string_view window) override;

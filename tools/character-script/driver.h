@@ -50,6 +50,21 @@ class EventSink {
     virtual void windowOpened(std::string_view window) = 0;
     virtual void windowClosed(std::string_view window) = 0;
     virtual void printed(std::string_view window) = 0;
+    // A file dialog came up, of the kind "open", "save" or "export": the queued path to type and accept,
+    // or cancelled for a queued cancel; nullopt when what is queued does not fit (the player then stops
+    // with a scenario error, and the driver cancels the dialog).
+    struct FileChoice {
+        std::string path;
+        bool cancelled = false;
+    };
+    virtual std::optional<FileChoice> fileRequested(std::string_view kind) = 0;
+    // A question with several buttons came up: the caption of the queued button to press; nullopt when
+    // what is queued does not fit, and the driver presses the last button.
+    virtual std::optional<std::string> questionAsked(const std::string& question, const std::string& title,
+                                                     const std::vector<std::string>& buttons) = 0;
+    // The driver could not do what the scenario asked of a dialog (the file dialog did not take a path):
+    // the player stops with this scenario error once the command returns.
+    virtual void dialogRefused(const std::string& why) = 0;
     // The last window closed.
     virtual void programExited() = 0;
 };
@@ -70,10 +85,16 @@ class Driver {
 
     // The main window's menu, for checking command names and shortcuts.
     virtual const std::vector<MenuSpec>& menus() const = 0;
+    // How many items a menu command with numbered items has now (the recent files).
+    virtual int itemCount(std::string_view command) = 0;
+    // The main window's title as it is shown, the modified marker included.
+    virtual std::string title() const = 0;
 
     // Acting. The player has already checked that the window is open, the control exists, has the right
     // kind and is shown, and that a picked text is an item of the list.
     virtual void chooseMenu(std::string_view command) = 0;
+    // The item-th item, from 1, of a menu command with numbered items.
+    virtual void chooseMenuItem(std::string_view command, int item) = 0;
     virtual void pressShortcut(std::string_view shortcut) = 0;
     virtual void click(std::string_view window, const ParsedRef& ref) = 0;
     virtual void pick(std::string_view window, const ParsedRef& ref, const std::string& item) = 0;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeySequence>
@@ -154,6 +155,8 @@ class GuiDriver final : public QObject, public Driver {
           form1_(platform_),
           main_(form1_.model()) {
         platform_.setMainWindow(&main_);
+        platform_.forTheScenarioRunner();
+        ui::connectMainWindow(main_, form1_, platform_);
         // Print goes to the default printer as the program's does; a page that no printer took is the
         // program's message box, not a print.
         connect(&platform_, &ui::QtPlatform::mainWindowPrinted, this, [this] { sink_.printed(kMainWindow); });
@@ -202,6 +205,41 @@ class GuiDriver final : public QObject, public Driver {
     const CharacterState& state() const override { return form1_.state(); }
     Character record() const override { return form1_.record(); }
     const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
+    int itemCount(std::string_view /*command*/) override { return static_cast<int>(platform_.recentFiles().size()); }
+
+    std::string title() const override {
+        // As the window manager draws it: Qt puts "*" where "[*]" stands while the window is modified.
+        QString shown = main_.windowTitle();
+        shown.replace(QStringLiteral("[*]"), main_.isWindowModified() ? QStringLiteral("*") : QString());
+        return shown.toStdString();
+    }
+
+    void chooseMenuItem(std::string_view command, int item) override {
+        QMenu* menu = main_.commandMenu(command);
+        QAction* submenuAction = main_.commandAction(command);
+        QMenu* submenu = submenuAction != nullptr ? submenuAction->menu() : nullptr;
+        if (menu == nullptr || submenu == nullptr) {
+            return;
+        }
+        activateMainWindow();
+        act([&] {
+            openFromMenuBar(*menu);
+            // "Open Recent" is made the current command and Right opens its submenu, as the keys do for a
+            // user; hovering opens it only after a delay, and not again where the pointer was left.
+            menu->setActiveAction(submenuAction);
+            QTest::keyClick(menu, Qt::Key_Right);
+            (void)QTest::qWaitFor([submenu] { return submenu->isVisible(); });
+            (void)QTest::qWaitForWindowExposed(submenu);
+            keepFocusWhileMenuIsOpen();
+            const auto entries = submenu->actions();
+            if (item >= 1 && item <= entries.size()) {
+                QTest::mouseClick(submenu, Qt::LeftButton, {},
+                                  submenu->actionGeometry(entries.at(item - 1)).center());
+            }
+        });
+        forgetClosedMenusPicture(*submenu);
+        forgetClosedMenusPicture(*menu);
+    }
 
     void chooseMenu(std::string_view command) override {
         QMenu* menu = main_.commandMenu(command);
@@ -212,10 +250,7 @@ class GuiDriver final : public QObject, public Driver {
         activateMainWindow();
         act([&] {
             // Open the menu from its title in the menu bar, then click the command in it.
-            QMenuBar* bar = main_.menuBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-            (void)QTest::qWaitForWindowExposed(menu);
-            keepFocusWhileMenuIsOpen();
+            openFromMenuBar(*menu);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         });
         forgetClosedMenusPicture(*menu);
@@ -304,6 +339,7 @@ class GuiDriver final : public QObject, public Driver {
         if (target == nullptr) {
             return;
         }
+        // The close button: the window asks about unsaved changes itself, and may stay open.
         act([&] { target->close(); });
     }
 
@@ -375,6 +411,14 @@ class GuiDriver final : public QObject, public Driver {
         }
     }
 
+    // A click on the menu's title in the menu bar, and the menu open.
+    void openFromMenuBar(QMenu& menu) {
+        QMenuBar* bar = main_.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
+        (void)QTest::qWaitForWindowExposed(&menu);
+        keepFocusWhileMenuIsOpen();
+    }
+
     // Offscreen makes an open menu the focus window, and a menu drops its native window as it closes, which
     // clears the focus window without undoing Qt's link from that window to the application's focus
     // tracking: one more link for every menu opened. As on a desktop, the main window keeps the focus
@@ -393,9 +437,17 @@ class GuiDriver final : public QObject, public Driver {
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->icon() == QMessageBox::Question) {
+            answerQuestion(*box);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && qobject_cast<QFileDialog*>(box->parentWidget())) {
+            // The file dialog's own complaint about what was typed: the path was not taken.
+            fileDialogComplained_ = true;
+            press(box->button(QMessageBox::Ok));
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             sink_.messageShown(box->text().toStdString(), box->windowTitle().toStdString());
             press(box->button(QMessageBox::Ok));
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            answerFileDialog(*files);
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             const auto answer = sink_.inputRequested(input->labelText().toStdString());
             auto* buttons = input->findChild<QDialogButtonBox*>();
@@ -408,6 +460,40 @@ class GuiDriver final : public QObject, public Driver {
         } else {
             // Nothing of this program's; closed rather than waited on for ever.
             modal->close();
+        }
+    }
+
+    void answerQuestion(QMessageBox& box) {
+        std::vector<std::string> captions;
+        for (QAbstractButton* button : box.buttons()) {
+            captions.push_back(button->text().remove(QLatin1Char('&')).toStdString());
+        }
+        const auto reply = sink_.questionAsked(box.text().toStdString(), box.windowTitle().toStdString(), captions);
+        QAbstractButton* pressed = box.escapeButton();
+        for (QAbstractButton* button : box.buttons()) {
+            if (reply && button->text().remove(QLatin1Char('&')).toStdString() == *reply) {
+                pressed = button;
+            }
+        }
+        press(pressed);
+    }
+
+    // The path goes into the dialog's file name field and is accepted with Enter, as a user does it.
+    void answerFileDialog(QFileDialog& dialog) {
+        const bool open = dialog.acceptMode() == QFileDialog::AcceptOpen;
+        const bool pdf = dialog.defaultSuffix() == QLatin1String("pdf");
+        const auto choice = sink_.fileRequested(open ? "open" : pdf ? "export" : "save");
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!choice || choice->cancelled || name == nullptr) {
+            dialog.reject();
+            return;
+        }
+        fileDialogComplained_ = false;
+        typeInto(name, qt(choice->path));
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog.isVisible() || fileDialogComplained_) {
+            sink_.dialogRefused("the file dialog did not accept " + choice->path);
+            dialog.reject();
         }
     }
 
@@ -456,6 +542,7 @@ class GuiDriver final : public QObject, public Driver {
     Form1 form1_;
     ui::MainWindow main_;
     QTimer dialogs_;
+    bool fileDialogComplained_ = false;
     bool mainOpen_ = true;
     bool aboutOpen_ = false;
 };

@@ -36,9 +36,16 @@ class HeadlessDriver final : public Driver, private Platform {
     const CharacterState& state() const override { return form1_.state(); }
     Character record() const override { return form1_.record(); }
     const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
+    int itemCount(std::string_view /*command*/) override { return static_cast<int>(recent_.size()); }
+    std::string title() const override { return form1_.model().shownTitle(); }
 
     void chooseMenu(std::string_view command) override {
         form1_.model().userChoose(command);
+        settle();
+    }
+
+    void chooseMenuItem(std::string_view command, int item) override {
+        form1_.model().userChooseItem(command, item);
         settle();
     }
 
@@ -80,7 +87,10 @@ class HeadlessDriver final : public Driver, private Platform {
 
     void closeWindow(std::string_view window) override {
         if (window == kMainWindow) {
-            closeMainWindow();
+            // The close button asks about unsaved changes first, as Quit does.
+            if (form1_.mayClose()) {
+                closeMainWindow();
+            }
         } else if (window == kAboutWindow) {
             closeAbout();
         }
@@ -100,6 +110,26 @@ class HeadlessDriver final : public Driver, private Platform {
     }
 
     void printMainWindow() override { sink_.printed(kMainWindow); }
+
+    std::optional<std::string> chooseFile(FileDialogKind kind) override {
+        const auto chosen = sink_.fileRequested(kind == FileDialogKind::Open   ? "open"
+                                                : kind == FileDialogKind::Save ? "save"
+                                                                               : "export");
+        if (!chosen || chosen->cancelled) {
+            return std::nullopt;
+        }
+        // Relative paths are the runner's working folder's, as the real dialog takes them.
+        return chosen->path;
+    }
+
+    std::string ask(const std::string& question, const std::vector<std::string>& buttons) override {
+        const auto pressed = sink_.questionAsked(question, std::string(kProgramTitle), buttons);
+        return pressed ? *pressed : buttons.back();
+    }
+
+    // The run's own list: a scenario never depends on the user's settings.
+    std::vector<std::string> recentFiles() override { return recent_; }
+    void setRecentFiles(const std::vector<std::string>& paths) override { recent_ = paths; }
 
     void openAbout() override {
         if (splash_) {
@@ -184,6 +214,7 @@ class HeadlessDriver final : public Driver, private Platform {
     bool form1Open_ = true;
     std::unique_ptr<FormModel> splash_;
     std::unique_ptr<FormModel> closing_;
+    std::vector<std::string> recent_;
 };
 
 }  // namespace

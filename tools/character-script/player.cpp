@@ -176,8 +176,8 @@ int Player::playLines(std::istream& scenario, Driver& driver) {
         writeError("cannot read the scenario", 0);
         return kScenarioError;
     }
-    if (!answers_.empty()) {
-        write(Json().set("unused_answers", static_cast<int>(answers_.size())));
+    if (!queued_.empty()) {
+        write(Json().set("unused_answers", static_cast<int>(queued_.size())));
     }
     return failures_ > 0 ? kSomeFailed : kAllHeld;
 }
@@ -191,10 +191,13 @@ void Player::run(const Command& command, Driver& driver) {
     }
     switch (command.verb) {
         case Verb::Answer:
-            answers_.push_back({command.text, false});
-            break;
+        case Verb::File:
+        case Verb::Reply:
         case Verb::Cancel:
-            answers_.push_back({"", true});
+            queued_.push_back({command.verb, command.text, command.source});
+            break;
+        case Verb::Title:
+            write(Json().set("title", driver.title()));
             break;
         case Verb::Show:
         case Verb::State:
@@ -214,12 +217,29 @@ void Player::act(const Command& command, Driver& driver) {
     // Everything is checked before the program sees the command, so a refused command changes nothing.
     std::optional<ControlReading> control;
     switch (command.verb) {
-        case Verb::Menu:
-            if (findMenuCommand(driver, command.word, {}) == nullptr) {
+        case Verb::Menu: {
+            // "Recent(2)": the second item of a command with numbered items.
+            const auto named = parseRef(command.word);
+            const auto* menuCommand =
+                named ? findMenuCommand(driver, named->name, {}) : findMenuCommand(driver, command.word, {});
+            if (menuCommand == nullptr) {
                 throw ScenarioError("no menu command " + command.word);
             }
             requireMainWindow(driver);
+            if (menuCommand->numberedItems) {
+                if (named->index == kNoIndex) {
+                    throw ScenarioError(command.word + " lists items: write " + command.word + "(k)");
+                }
+                const int count = driver.itemCount(named->name);
+                if (named->index < 1 || named->index > count) {
+                    throw ScenarioError(command.word + ": " + named->name + " has " +
+                                        (count == 0 ? "no items" : "the items 1 to " + std::to_string(count)));
+                }
+            } else if (named->index != kNoIndex) {
+                throw ScenarioError("no menu command " + command.word);
+            }
             break;
+        }
         case Verb::Shortcut:
             if (findMenuCommand(driver, {}, command.word) == nullptr) {
                 throw ScenarioError("no menu command has the shortcut " + command.word);
@@ -282,7 +302,11 @@ void Player::act(const Command& command, Driver& driver) {
     const auto& ref = command.target.ref;
     switch (command.verb) {
         case Verb::Menu:
-            driver.chooseMenu(command.word);
+            if (const auto named = parseRef(command.word); named && named->index != kNoIndex) {
+                driver.chooseMenuItem(named->name, named->index);
+            } else {
+                driver.chooseMenu(command.word);
+            }
             break;
         case Verb::Shortcut:
             driver.pressShortcut(command.word);
@@ -377,6 +401,8 @@ Json Player::actual(const Command& command, Driver& driver) const {
             return textArray(inputs_);
         case ExpectForm::Open:
             return driver.isOpen(command.word);
+        case ExpectForm::Title:
+            return driver.title();
     }
     return {};
 }
@@ -397,19 +423,73 @@ void Player::messageShown(const std::string& text, const std::string& title) {
     write(Json().set("message", text).set("title", title));
 }
 
-std::optional<EventSink::Answer> Player::inputRequested(const std::string& prompt) {
+std::optional<Player::Queued> Player::takeQueued(Verb fits, const std::string& box, const std::string& about) {
     if (pendingError_) {
         return std::nullopt;
     }
-    if (answers_.empty()) {
-        pendingError_ = "an input box came up with nothing queued to answer it: " + prompt;
+    if (queued_.empty()) {
+        pendingError_ = box + " came up with nothing queued to answer it: " + about;
         return std::nullopt;
     }
-    Answer answer = answers_.front();
-    answers_.pop_front();
+    Queued next = queued_.front();
+    if (next.verb != fits && next.verb != Verb::Cancel) {
+        pendingError_ = box + " came up (" + about + "), but the next queued line is " + next.source;
+        return std::nullopt;
+    }
+    queued_.pop_front();
+    return next;
+}
+
+std::optional<EventSink::Answer> Player::inputRequested(const std::string& prompt) {
+    const auto next = takeQueued(Verb::Answer, "an input box", prompt);
+    if (!next) {
+        return std::nullopt;
+    }
+    const bool cancelled = next->verb == Verb::Cancel;
     inputs_.push_back(prompt);
-    write(Json().set("input", prompt).set("answer", answer.text));
-    return answer;
+    write(Json().set("input", prompt).set("answer", cancelled ? std::string() : next->text));
+    return Answer{cancelled ? std::string() : next->text, cancelled};
+}
+
+std::optional<EventSink::FileChoice> Player::fileRequested(std::string_view kind) {
+    const auto next = takeQueued(Verb::File, "a file dialog", std::string(kind));
+    if (!next) {
+        return std::nullopt;
+    }
+    const bool cancelled = next->verb == Verb::Cancel;
+    const std::string path = cancelled ? std::string() : next->text;
+    write(Json().set("file", kind).set("path", path));
+    return FileChoice{path, cancelled};
+}
+
+std::optional<std::string> Player::questionAsked(const std::string& question, const std::string& title,
+                                                 const std::vector<std::string>& buttons) {
+    const auto next = takeQueued(Verb::Reply, "a question", question);
+    if (!next) {
+        return std::nullopt;
+    }
+    // A cancel presses the last button, as closing the box does.
+    const std::string pressed = next->verb == Verb::Cancel && !buttons.empty() ? buttons.back() : next->text;
+    bool offered = false;
+    for (const auto& button : buttons) {
+        offered = offered || button == pressed;
+    }
+    if (!offered) {
+        std::string names;
+        for (const auto& button : buttons) {
+            names += (names.empty() ? "\"" : ", \"") + button + "\"";
+        }
+        pendingError_ = "the question \"" + question + "\" has no button \"" + pressed + "\", only " + names;
+        return std::nullopt;
+    }
+    write(Json().set("question", question).set("title", title).set("answer", pressed));
+    return pressed;
+}
+
+void Player::dialogRefused(const std::string& why) {
+    if (!pendingError_) {
+        pendingError_ = why;
+    }
 }
 
 void Player::windowOpened(std::string_view window) {

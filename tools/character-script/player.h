@@ -40,6 +40,10 @@ class Player : public EventSink {
 
     void messageShown(const std::string& text, const std::string& title) override;
     std::optional<Answer> inputRequested(const std::string& prompt) override;
+    std::optional<FileChoice> fileRequested(std::string_view kind) override;
+    std::optional<std::string> questionAsked(const std::string& question, const std::string& title,
+                                             const std::vector<std::string>& buttons) override;
+    void dialogRefused(const std::string& why) override;
     void windowOpened(std::string_view window) override;
     void windowClosed(std::string_view window) override;
     void printed(std::string_view window) override;
@@ -56,7 +60,17 @@ class Player : public EventSink {
 
     std::ostream& out_;
     int line_ = 0;  // the number of the line being played
-    std::deque<Answer> answers_;
+    // The answers, paths, replies and cancels queued for the boxes and dialogs to come, in order.
+    struct Queued {
+        Verb verb = Verb::Answer;  // Answer, File, Reply or Cancel
+        std::string text;
+        std::string source;  // the line, for an error that names it
+    };
+    // The next queued line, when it fits the box that came up (a cancel fits any); otherwise the
+    // scenario error that names both is pending and nullopt comes back. about: the box's prompt, kind or
+    // question.
+    std::optional<Queued> takeQueued(Verb fits, const std::string& box, const std::string& about);
+    std::deque<Queued> queued_;
     // What the last action brought up, for expect messages and expect inputs. Only actions (menu,
     // shortcut, click, pick, type, tick, select, key, close) start a new record: the checks and the
     // queueing of answers between an action and its expect do not, so

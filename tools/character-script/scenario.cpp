@@ -28,12 +28,15 @@ constexpr std::array kVerbs{
     VerbSpec{"close", Verb::Close, "close WINDOW"},
     VerbSpec{"answer", Verb::Answer, "answer TEXT"},
     VerbSpec{"cancel", Verb::Cancel, "cancel"},
+    VerbSpec{"file", Verb::File, "file TEXT"},
+    VerbSpec{"reply", Verb::Reply, "reply TEXT"},
+    VerbSpec{"title", Verb::Title, "title"},
     VerbSpec{"show", Verb::Show, "show REF"},
     VerbSpec{"state", Verb::State, "state"},
     VerbSpec{"dump", Verb::Dump, "dump"},
     VerbSpec{"expect", Verb::Expect,
-             "expect REF.PROP VALUE, expect state.FIELD VALUE, expect messages VALUE, expect inputs VALUE "
-             "or expect open WINDOW VALUE"},
+             "expect REF.PROP VALUE, expect state.FIELD VALUE, expect messages VALUE, expect inputs VALUE, "
+             "expect open WINDOW VALUE or expect title VALUE"},
 };
 
 constexpr std::array<std::string_view, 5> kProperties{"caption", "text", "value", "visible", "shown"};
@@ -164,6 +167,8 @@ void readExpectation(Command& command, Arguments& args) {
     } else if (subject == "open") {
         command.expect = ExpectForm::Open;
         command.word = args.window();
+    } else if (subject == "title") {
+        command.expect = ExpectForm::Title;
     } else if (subject.starts_with("state.")) {
         const auto field = parseName(subject.substr(6));
         if (!field) {
@@ -228,8 +233,11 @@ void readArguments(Command& command, Arguments& args) {
             command.word = args.window();
             break;
         case Verb::Answer:
+        case Verb::File:
+        case Verb::Reply:
             command.text = args.text();
             break;
+        case Verb::Title:
         case Verb::Cancel:
         case Verb::State:
         case Verb::Dump:

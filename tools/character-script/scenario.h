@@ -33,13 +33,16 @@ enum class Verb {
     Close,
     Answer,
     Cancel,
+    File,
+    Reply,
+    Title,
     Show,
     State,
     Dump,
     Expect,
 };
 
-enum class ExpectForm { Property, StateField, Messages, Inputs, Open };
+enum class ExpectForm { Property, StateField, Messages, Inputs, Open, Title };
 
 // A control of a window: "frmSplash.Label1" is {"frmSplash", {"Label1"}}; without a window, Form1.
 struct Target {
@@ -53,7 +56,7 @@ struct Command {
     // property; expect state.FIELD: the field.
     std::string word;
     Target target;     // click, pick, type, tick, select, show, expect REF.PROP
-    std::string text;  // pick, type, key, answer
+    std::string text;  // pick, type, key, answer, file, reply
     ExpectForm expect = ExpectForm::Property;
     int slot = kNoIndex;  // expect state.FIELD(slot)
     Json value;           // expect

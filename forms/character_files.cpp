@@ -1,0 +1,252 @@
+// The character files: Open Character, Open Recent, Save Character and Save Character As, the question
+// before unsaved changes would be lost, and the title naming the file.
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/stones.h"
+#include "files/character_file.h"
+#include "forms/character_record.h"
+#include "forms/file_help_commands.h"
+#include "sheet/character_sheet.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::size_t kRecentFiles = 8;
+
+// A name typed without an extension is the name of a character file.
+std::filesystem::path withCharacterExtension(const std::string& typed) {
+    std::filesystem::path path(typed);
+    if (!path.has_extension()) {
+        path += ".kchar";
+    }
+    return path;
+}
+
+// Paths are kept whole, so a recent file opens whatever the working folder is then.
+std::filesystem::path wholePath(const std::filesystem::path& path) {
+    std::error_code failed;
+    auto whole = std::filesystem::absolute(path, failed);
+    return failed ? path : whole.lexically_normal();
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code failed;
+    return std::filesystem::equivalent(a, b, failed) && !failed;
+}
+
+// The option controls the window has, with the captions of their table rows.
+std::vector<KnownOption> optionControlsOf(const FormModel& model) {
+    std::vector<KnownOption> known;
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        const auto& c = model.control(id);
+        if (hasValue(c.kind)) {
+            known.push_back({.name = c.name, .index = c.index, .caption = c.caption});
+        }
+    }
+    return known;
+}
+
+// A frame's option buttons are one choice: a file may select at most one of them.
+std::optional<std::string> doubleSelection(const FormModel& model, const OptionTicks& ticks) {
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        const auto& a = model.control(id);
+        if (a.kind != ControlKind::OptionButton || !ticks.isSet({a.name, a.index})) {
+            continue;
+        }
+        for (ControlId other = id + 1; other < model.controlCount(); ++other) {
+            const auto& b = model.control(other);
+            if (b.kind == ControlKind::OptionButton && b.container == a.container && ticks.isSet({b.name, b.index})) {
+                return "both \"" + a.caption + "\" and \"" + b.caption + "\" are selected, but only one of them can be";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileHelpCommands::FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform,
+                                   ViewBlocks& views, ActionEditor& actions, ModifierEditor& modifiers,
+                                   Challenges& challenges)
+    : Presenter(model, state, platform, views),
+      actions_(actions),
+      modifiers_(modifiers),
+      challenges_(challenges),
+      saved_(withoutWorkingFields(characterIn(model, state))) {}
+
+Character FileHelpCommands::currentCharacter() const {
+    return withoutWorkingFields(characterIn(model_, state_));
+}
+
+std::string FileHelpCommands::documentName() const {
+    return file_.empty() ? "Untitled" : file_.filename().string();
+}
+
+void FileHelpCommands::refreshTitle() {
+    const std::string caption = model_.window().caption;
+    const bool modified = currentCharacter() != saved_;
+    model_.setTitle(file_.empty() ? caption : documentName() + "[*] - " + caption, modified);
+}
+
+bool FileHelpCommands::mayDiscardChanges() {
+    refreshTitle();
+    if (!model_.modified()) {
+        return true;
+    }
+    const auto answer = platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
+    if (answer == "Discard") {
+        return true;
+    }
+    if (answer == "Save") {
+        SaveClick();
+        return !model_.modified();
+    }
+    return false;
+}
+
+void FileHelpCommands::OpenClick() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
+    const auto typed = platform_.chooseFile(FileDialogKind::Open);
+    if (typed) {
+        openFile(withCharacterExtension(*typed));
+    }
+}
+
+void FileHelpCommands::RecentClick(int item) {
+    const auto recent = platform_.recentFiles();
+    if (item < 1 || static_cast<std::size_t>(item) > recent.size()) {
+        return;
+    }
+    if (mayDiscardChanges()) {
+        openFile(recent[static_cast<std::size_t>(item) - 1]);
+    }
+}
+
+void FileHelpCommands::openAtStart(const std::filesystem::path& path) {
+    openFile(path);
+}
+
+bool FileHelpCommands::openFile(const std::filesystem::path& path) {
+    auto read = readCharacterFile(path, optionControlsOf(model_));
+    if (!read.character) {
+        platform_.messageBox(read.problem);
+        return false;
+    }
+    if (const auto problem = doubleSelection(model_, read.character->options)) {
+        platform_.messageBox("Could not open \"" + path.filename().string() + "\": " + *problem);
+        return false;
+    }
+    showOpenedCharacter(*read.character);
+    nowInFile(path);
+    return true;
+}
+
+void FileHelpCommands::showOpenedCharacter(const Character& opened) {
+    NewClick();
+    showCharacterIn(model_, opened);
+    // Either Luck choice shows "Balance" and "Backfire", as picking it did.
+    for (const auto* luck : {"optgood", "optbad", "Luckbalance", "LuckBackfire"}) {
+        if (model_.value(luck) == 1) {
+            model_.show("Luckbalance");
+            model_.show("LuckBackfire");
+        }
+    }
+
+    // The editors' working fields stay as they are, as New Character leaves them; the file holds the rest.
+    const CharacterState working = state_;
+    state_ = opened.state;
+    state_.currentActionSlot = working.currentActionSlot;
+    state_.currentModifierSlot = working.currentModifierSlot;
+    state_.currentChallengeSlot = working.currentChallengeSlot;
+    state_.editChoice = working.editChoice;
+    state_.actionCost = working.actionCost;
+    state_.modifierNumber = working.modifierNumber;
+    state_.modifierCost = working.modifierCost;
+    state_.visionOptionCount = working.visionOptionCount;
+
+    for (int slot = 1; slot <= kActionSlots; ++slot) {
+        views_.showActionCard(slot);
+    }
+    for (int slot = 1; slot <= kModifierSlots; ++slot) {
+        views_.showModifierCard(slot);
+    }
+    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        views_.showChallengeCard(slot);
+    }
+    // The abilities' cost labels show the prices once the abilities were priced.
+    const std::pair<const char*, std::int16_t> labels[] = {
+        {"lblintcost", state_.intelligenceCost},  {"lblstrengthcost", state_.strengthCost},
+        {"lblagilitycost", state_.agilityCost},   {"lblspeedcost", state_.speedCost},
+        {"lbldurcost", state_.durabilityCost},
+    };
+    const bool priced = std::any_of(std::begin(labels), std::end(labels), [](const auto& l) { return l.second != 0; });
+    for (const auto& [label, cost] : labels) {
+        model_.setCaption(label, priced ? formatAbilityStones(cost) : "");
+    }
+    // The total line is blank after New Character until something is priced again, which shows as a
+    // total the prices no longer add up to.
+    const bool totalShown = state_.totalCost != 0 && totalCostOf(state_) == state_.totalCost;
+    model_.setCaption("lbltotal", totalShown ? totalLine(state_) : "");
+}
+
+void FileHelpCommands::SaveClick() {
+    if (file_.empty()) {
+        SaveAsClick();
+        return;
+    }
+    if (saveTo(file_)) {
+        nowInFile(file_);
+    }
+}
+
+void FileHelpCommands::SaveAsClick() {
+    const auto typed = platform_.chooseFile(FileDialogKind::Save);
+    if (!typed) {
+        return;
+    }
+    const auto path = withCharacterExtension(*typed);
+    std::error_code failed;
+    if (std::filesystem::exists(path, failed) && !sameFile(path, file_)) {
+        const auto answer = platform_.ask(
+            path.filename().string() + " already exists. Do you want to replace it?", {"Replace", "Cancel"});
+        if (answer != "Replace") {
+            return;
+        }
+    }
+    if (saveTo(path)) {
+        nowInFile(path);
+    }
+}
+
+bool FileHelpCommands::saveTo(const std::filesystem::path& path) {
+    if (const auto problem = saveCharacterFile(path, currentCharacter())) {
+        platform_.messageBox(*problem);
+        return false;
+    }
+    return true;
+}
+
+void FileHelpCommands::nowInFile(const std::filesystem::path& path) {
+    file_ = wholePath(path);
+    saved_ = currentCharacter();
+    putFirstInRecentFiles(file_);
+    refreshTitle();
+}
+
+void FileHelpCommands::putFirstInRecentFiles(const std::filesystem::path& path) {
+    auto recent = platform_.recentFiles();
+    const std::string entry = path.string();
+    recent.erase(std::remove(recent.begin(), recent.end(), entry), recent.end());
+    recent.insert(recent.begin(), entry);
+    if (recent.size() > kRecentFiles) {
+        recent.resize(kRecentFiles);
+    }
+    platform_.setRecentFiles(recent);
+}
+
+}  // namespace chargen

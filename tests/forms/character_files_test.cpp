@@ -1,0 +1,317 @@
+// The character files seen from the window: what a save and an open in another window bring back, what a
+// file that cannot be opened leaves, and when the window asks before unsaved work would be lost.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "forms/form1.h"
+#include "tests/forms/fake_platform.h"
+
+namespace chargen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+  public:
+    Folder() {
+        std::random_device seed;
+        path_ = fs::temp_directory_path() / ("chargen-files-" + std::to_string(seed()));
+        fs::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every control's properties, for "nothing in the window changed".
+std::vector<std::tuple<std::string, bool, std::string, std::string, int>> controlsOf(const FormModel& m) {
+    std::vector<std::tuple<std::string, bool, std::string, std::string, int>> all;
+    for (ControlId id = 0; id < m.controlCount(); ++id) {
+        const auto& c = m.control(id);
+        all.emplace_back(m.refText(id), c.visible, c.caption, c.text, c.value);
+    }
+    return all;
+}
+
+struct Window {
+    FakePlatform platform;
+    Form1 form{platform};
+    FormModel& m = form.model();
+
+    void click(const char* name, int index = kNoIndex) { m.userClick(m.id({name, index})); }
+    void pick(const char* name, const char* item, int index = kNoIndex) { m.userPick(m.id({name, index}), item); }
+    void type(const char* name, const char* text) { m.userType(m.id(name), text); }
+    void tick(const char* name) { m.userCheck(m.id(name), 1); }
+    void select(const char* name) { m.userSelect(m.id(name)); }
+
+    // A hero with something in every part of the record.
+    void buildRichCharacter() {
+        m.userChoose("info");
+        type("txtname", "Ærin \"Nightjar\" Kōsuke");
+        type("txtrealname", "エリン\r\nsecond line");
+        pick("cmbspecies", "Mutant");
+        type("txtTeam", "");
+        m.userChoose("abilities");
+        pick("cmBint1", "7");
+        pick("cmbdur1", "5");
+        tick("chkspeed1");
+        m.userChoose("Actions");
+        click("cmdAdd");
+        pick("action", "Mastery of Element", 0);
+        type("txtenter", "Fire");
+        pick("cmbLevel", "3");
+        pick("ad1", "Area");
+        click("Compile");
+        click("cmdOK");
+        click("cmdAdd");
+        pick("action", "Combat, Close", 0);
+        pick("cmbLevel", "2");
+        click("Compile");
+        click("cmdOK");
+        m.userChoose("mods");
+        click("cmdAddMod");
+        pick("Modifier", "Armor Penetration");
+        click("cmdcompilemod");
+        click("cmdAccept");
+        click("cmdAddMod");
+        pick("Modifier", "Luck, Personal");
+        pick("cmbModLevel", "2");
+        select("optgood");
+        tick("Luckbalance");
+        click("cmdcompilemod");
+        click("cmdAccept");
+        m.userChoose("info");
+        click("cmdaddChal");
+        pick("cmbChallenge1", "Psychological");
+        pick("cmb13", "2");
+        click("cmdAcceptChal");
+        m.userChoose("page2");
+    }
+};
+
+TEST(CharacterFiles, WhatIsSavedOpensTheSameInAnotherWindow) {
+    const Folder folder;
+    Window first;
+    first.buildRichCharacter();
+    ASSERT_TRUE(first.platform.messages.empty()) << first.platform.messages.front();
+    first.platform.files = {(folder / "hero").string()};
+    first.m.userChoose("Save");
+    ASSERT_TRUE(first.platform.messages.empty()) << first.platform.messages.front();
+    ASSERT_TRUE(fs::exists(folder / "hero.kchar"));
+    EXPECT_EQ(first.m.shownTitle(), "hero.kchar - Character Creation Program");
+
+    Window second;
+    second.platform.files = {(folder / "hero.kchar").string()};
+    second.m.userChoose("Open");
+    ASSERT_TRUE(second.platform.messages.empty()) << second.platform.messages.front();
+    EXPECT_EQ(withoutWorkingFields(second.form.record()), withoutWorkingFields(first.form.record()));
+    EXPECT_EQ(second.m.shownTitle(), "hero.kchar - Character Creation Program");
+    EXPECT_FALSE(second.m.modified());
+    // Every card and the total as the saving window showed them; the Luck options shown with their choice.
+    for (const auto& [box, count] : {std::pair{"actionbox", 9}, {"ModifierBox", 8}, {"ChallengeBox", 5}}) {
+        for (int k = 1; k <= count; ++k) {
+            EXPECT_EQ(second.m.caption({box, k}), first.m.caption({box, k})) << box << k;
+        }
+    }
+    EXPECT_EQ(second.m.caption("lbltotal"), first.m.caption("lbltotal"));
+    EXPECT_TRUE(second.m.visible("Luckbalance"));
+    // The same later commands give the same texts: both sheet pages, and what a new purchase adds.
+    for (auto* window : {&first, &second}) {
+        window->m.userChoose("page1");
+        window->m.userChoose("page2");
+        window->m.userChoose("abilities");
+        window->pick("cmbagil1", "4");
+    }
+    EXPECT_EQ(second.m.caption("cad1"), first.m.caption("cad1"));
+    EXPECT_EQ(second.m.caption({"actionbox", 1}), first.m.caption({"actionbox", 1}));
+    EXPECT_EQ(second.m.caption("lbltotal"), first.m.caption("lbltotal"));
+    EXPECT_EQ(second.m.caption("lblCost"), first.m.caption("lblCost"));
+    // Saving the opened character again writes the same bytes.
+    const auto saved = readAll(folder / "hero.kchar");
+    second.platform.files = {(folder / "again.kchar").string()};
+    second.m.userChoose("New");
+    second.platform.files = {(folder / "hero.kchar").string()};
+    second.m.userChoose("Open");
+    second.platform.files = {(folder / "again.kchar").string()};
+    second.m.userChoose("SaveAs");
+    EXPECT_EQ(readAll(folder / "again.kchar"), saved);
+}
+
+// A file that cannot be opened says so once, naming the file, and leaves every control and the record
+// as they were.
+TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
+    const Folder folder;
+    Window good;
+    good.buildRichCharacter();
+    good.platform.files = {(folder / "good.kchar").string()};
+    good.m.userChoose("Save");
+    const std::string text = readAll(folder / "good.kchar");
+    const auto replaced = [&text](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        const auto at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? changed : changed.replace(at, from.size(), to);
+    };
+    writeAll(folder / "notjson.kchar", "{\n  \"format\": \"korvath-character\",\n  oops\n}\n");
+    writeAll(folder / "newer.kchar", replaced("\"version\": 1", "\"version\": 2"));
+    writeAll(folder / "other.kchar", replaced("korvath-character", "some-other-format"));
+    fs::create_directories(folder / "folder.kchar");
+    // Two option buttons of one frame selected: the file says what no window can show.
+    writeAll(folder / "bothluck.kchar",
+             replaced("\"control\": \"optgood\",",
+                      "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
+                      "    {\n      \"control\": \"optgood\","));
+
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"notjson.kchar", "line 3"},
+        {"newer.kchar", "saved by a newer version of this program"},
+        {"other.kchar", "korvath-character"},
+        {"folder.kchar", "folder.kchar"},
+        {"missing.kchar", "missing.kchar"},
+        {"bothluck.kchar", "only one of them can be"},
+    };
+    for (const auto& c : cases) {
+        Window window;
+        window.m.userChoose("info");
+        window.type("txtname", "Kept");
+        window.platform.replies = {"Discard"};
+        const auto controls = controlsOf(window.m);
+        const auto record = window.form.record();
+        window.platform.files = {(folder / c.file).string()};
+        window.m.userChoose("Open");
+        ASSERT_EQ(window.platform.messages.size(), 1u) << c.file;
+        EXPECT_NE(window.platform.messages[0].find(std::string("\"") + c.file + "\""), std::string::npos)
+            << window.platform.messages[0];
+        EXPECT_NE(window.platform.messages[0].find(c.says), std::string::npos) << window.platform.messages[0];
+        EXPECT_EQ(controlsOf(window.m), controls) << c.file;
+        EXPECT_EQ(window.form.record(), record) << c.file;
+        EXPECT_EQ(window.m.shownTitle(), "Character Creation Program") << c.file;
+    }
+}
+
+// When the window asks before the character goes, and what each answer does.
+TEST(CharacterFiles, AsksBeforeUnsavedWorkIsLost) {
+    struct Case {
+        const char* name;
+        bool changed;
+        const char* reply;  // nullptr: no question expected
+        bool closes;
+    };
+    const Case cases[] = {
+        {"untouched", false, nullptr, true},  {"changed, Discard", true, "Discard", true},
+        {"changed, Cancel", true, "Cancel", false}, {"changed, Save", true, "Save", true},
+    };
+    for (const auto how : {"Quit", "close", "Open"}) {
+        for (const auto& c : cases) {
+            const Folder folder;
+            Window w;
+            if (c.changed) {
+                w.m.userChoose("abilities");
+                w.pick("cmbstrength1", "3");
+            }
+            if (c.reply != nullptr) {
+                w.platform.replies = {c.reply};
+            }
+            // Save asks where (the character is in no file); Open then asks which file, and is cancelled.
+            w.platform.files = {(folder / "saved").string()};
+            if (std::string(how) == "Quit") {
+                w.m.userChoose("Quit");
+            } else if (std::string(how) == "close") {
+                if (w.form.mayClose()) {
+                    w.platform.closeMainWindow();
+                }
+            } else {
+                w.platform.files.clear();
+                if (std::string(c.reply == nullptr ? "" : c.reply) == "Save") {
+                    w.platform.files = {(folder / "saved").string()};
+                }
+                w.m.userChoose("Open");
+            }
+            const std::string what = std::string(how) + ": " + c.name;
+            EXPECT_EQ(w.platform.questions.size(), c.reply != nullptr ? 1u : 0u) << what;
+            if (c.reply != nullptr) {
+                EXPECT_EQ(w.platform.questions[0], "Save changes to Untitled?") << what;
+            }
+            EXPECT_EQ(fs::exists(folder / "saved.kchar"), std::string(c.reply ? c.reply : "") == "Save") << what;
+            if (std::string(how) == "Open") {
+                // Open goes on to its dialog only when it may drop the character.
+                const bool dialog = w.platform.dialogs.size() == (c.reply && std::string(c.reply) == "Save" ? 2u : 1u);
+                EXPECT_EQ(dialog, c.closes) << what;
+            } else {
+                EXPECT_EQ(w.platform.mainClosed, c.closes ? 1 : 0) << what;
+            }
+        }
+    }
+}
+
+// A save that cannot be written says why; the character stays unsaved and the window stays open.
+TEST(CharacterFiles, ASaveThatFailsKeepsTheWorkUnsaved) {
+    const Folder folder;
+    Window w;
+    w.m.userChoose("info");
+    w.type("txtname", "Unsaved");
+    w.platform.files = {(folder / "no such folder" / "hero").string()};
+    w.platform.replies = {"Save"};
+    w.m.userChoose("Quit");
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_NE(w.platform.messages[0].find("hero.kchar"), std::string::npos) << w.platform.messages[0];
+    EXPECT_EQ(w.platform.mainClosed, 0);
+    EXPECT_TRUE(w.m.modified());
+    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+}
+
+// The title names the file and marks changes since the save; New Character leaves the character in no
+// file, and undoing a change by hand clears the mark.
+TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
+    const Folder folder;
+    Window w;
+    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+    w.m.userChoose("info");
+    w.type("txtname", "Ada");
+    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+    EXPECT_TRUE(w.m.modified());
+    w.platform.files = {(folder / "ada.kchar").string()};
+    w.m.userChoose("SaveAs");
+    EXPECT_EQ(w.m.shownTitle(), "ada.kchar - Character Creation Program");
+    w.type("txtname", "Adah");
+    EXPECT_EQ(w.m.shownTitle(), "ada.kchar* - Character Creation Program");
+    w.type("txtname", "Ada");
+    EXPECT_EQ(w.m.shownTitle(), "ada.kchar - Character Creation Program");
+    EXPECT_EQ(w.platform.recent, std::vector<std::string>{fs::absolute(folder / "ada.kchar").lexically_normal().string()});
+    w.m.userChoose("New");
+    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+    EXPECT_FALSE(w.m.modified());
+}
+
+}  // namespace
+}  // namespace chargen
