@@ -439,10 +439,6 @@ class GuiDriver final : public QObject, public Driver {
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->icon() == QMessageBox::Question) {
             answerQuestion(*box);
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && qobject_cast<QFileDialog*>(box->parentWidget())) {
-            // The file dialog's own complaint about what was typed: the path was not taken.
-            fileDialogComplained_ = true;
-            press(box->button(QMessageBox::Ok));
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             sink_.messageShown(box->text().toStdString(), box->windowTitle().toStdString());
             press(box->button(QMessageBox::Ok));
@@ -480,21 +476,42 @@ class GuiDriver final : public QObject, public Driver {
 
     // The path goes into the dialog's file name field and is accepted with Enter, as a user does it.
     void answerFileDialog(QFileDialog& dialog) {
+        // The timer goes on firing while the path is being accepted: the dialog is answered once.
+        if (answering_ == &dialog) {
+            return;
+        }
+        const QPointer<QFileDialog> guard(&dialog);
+        answering_ = &dialog;
         const bool open = dialog.acceptMode() == QFileDialog::AcceptOpen;
         const bool pdf = dialog.defaultSuffix() == QLatin1String("pdf");
         const auto choice = sink_.fileRequested(open ? "open" : pdf ? "export" : "save");
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!choice || choice->cancelled || name == nullptr) {
+            answering_ = nullptr;
             dialog.reject();
             return;
         }
-        fileDialogComplained_ = false;
+        // Qt's dialog may answer the path with a box of its own ("file not found"), in a loop of its own
+        // that the dialogs' timer, busy in this call, does not reach: a timer of this call's closes it.
+        bool complained = false;
+        QTimer complaints;
+        complaints.setInterval(0);
+        QObject::connect(&complaints, &QTimer::timeout, [&complained, &dialog] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->parentWidget() == &dialog) {
+                complained = true;
+                press(box->button(QMessageBox::Ok));
+            }
+        });
+        complaints.start();
         typeInto(name, qt(choice->path));
         QTest::keyClick(name, Qt::Key_Return);
-        if (dialog.isVisible() || fileDialogComplained_) {
+        complaints.stop();
+        if (!guard.isNull() && (dialog.isVisible() || complained)) {
             sink_.dialogRefused("the file dialog did not accept " + choice->path);
             dialog.reject();
         }
+        answering_ = nullptr;
     }
 
     void reportIfEnded() {
@@ -542,7 +559,7 @@ class GuiDriver final : public QObject, public Driver {
     Form1 form1_;
     ui::MainWindow main_;
     QTimer dialogs_;
-    bool fileDialogComplained_ = false;
+    const QFileDialog* answering_ = nullptr;
     bool mainOpen_ = true;
     bool aboutOpen_ = false;
 };
