@@ -82,32 +82,66 @@ struct Face {
     qreal advance(const QString& text) const { return metrics.horizontalAdvance(text); }
 };
 
+// The text's lines before wrapping, as the window's labels take them: CR LF, or a lone CR or LF, ends
+// one; a break at the very end opens no further line.
+QStringList paragraphsOf(const QString& text) {
+    QStringList out;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                ++i;
+            }
+            out << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty()) {
+        out << current;
+    }
+    return out;
+}
+
+// A line too wide for the room and without a blank to wrap at, broken between two letters.
+void appendBrokenBetweenLetters(const QString& line, int room, const Face& face, QStringList& lines) {
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
+    QString piece;
+    qsizetype from = 0;
+    for (qsizetype to = letters.toNextBoundary(); to != -1; to = letters.toNextBoundary()) {
+        const QString letter = line.mid(from, to - from);
+        if (!piece.isEmpty() && face.advance(withoutTrailingSpaces(piece + letter)) > room) {
+            lines << piece;
+            piece.clear();
+        }
+        piece += letter;
+        from = to;
+    }
+    lines << piece;
+}
+
 // The lines a text is drawn in at most width wide: wrapped at blanks as the window's labels wrap, and a
 // run without a blank that is still too wide broken between two letters, so that nothing runs past the
 // edge.
 QStringList linesOf(const QString& text, qreal width, const Face& face) {
     const int room = static_cast<int>(std::floor(width));
-    const QStringList wrapped =
-        wrapCaption(text, room, [&face](const QString& s) { return face.advance(s); });
+    const auto advance = [&face](const QString& s) { return face.advance(s); };
     QStringList lines;
-    for (const QString& line : wrapped) {
-        if (face.advance(withoutTrailingSpaces(line)) <= room) {
-            lines << line;
+    for (const QString& paragraph : paragraphsOf(text)) {
+        // Most lines fit whole; only the others are measured word by word.
+        if (face.advance(paragraph) <= room) {
+            lines << paragraph;
             continue;
         }
-        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
-        QString piece;
-        qsizetype from = 0;
-        for (qsizetype to = letters.toNextBoundary(); to != -1; to = letters.toNextBoundary()) {
-            const QString letter = line.mid(from, to - from);
-            if (!piece.isEmpty() && face.advance(withoutTrailingSpaces(piece + letter)) > room) {
-                lines << piece;
-                piece.clear();
+        for (const QString& line : wrapCaption(paragraph, room, advance)) {
+            if (face.advance(withoutTrailingSpaces(line)) <= room) {
+                lines << line;
+            } else {
+                appendBrokenBetweenLetters(line, room, face, lines);
             }
-            piece += letter;
-            from = to;
         }
-        lines << piece;
     }
     // Blank lines at the end take room and show nothing.
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) {
