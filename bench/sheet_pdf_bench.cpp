@@ -1,5 +1,8 @@
 // The sheet exported as a PDF: the full character of the PDF tests (every slot full, the longest cards),
-// on A4, to a file, through the offscreen platform. Fonts are loaded before the first timed export.
+// on A4, to a file, through the offscreen platform. Fonts are loaded before the first timed export. Like
+// the other benchmarks it takes its repetitions from the command line, as scripts/bench.sh gives them
+// (--benchmark_repetitions=9 --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true); the goal
+// is a median under 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +32,7 @@ void ExportFullCharacter(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(ExportFullCharacter)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ExportFullCharacter);
 
 }  // namespace
 
