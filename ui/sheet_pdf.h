@@ -1,0 +1,40 @@
+#pragma once
+
+// The character sheet as a PDF file: CAD page 1's sheet text first, then from a new page the action cards
+// of CAD page 2 in its grid, the modifier cards, the challenge cards and the total line, in the window's
+// fonts, as text with the fonts embedded. The title is the hero's name ("Character" for a name that is
+// empty or only blanks), the creator "Character Creation Program " and the version. docs/pdf-export.md
+// shows what goes where.
+//
+// Needs a QGuiApplication (a QApplication will do; the offscreen platform is enough): fonts are found and
+// measured through it. Without one the export is refused with a reason rather than attempted.
+
+#include <QPageSize>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "core/character.h"
+
+namespace chargen::ui {
+
+// The blank kept on each side of the paper.
+inline constexpr double kSheetMarginMillimetres = 15.0;
+
+struct SheetPdfOptions {
+    // The paper; none: the system locale's, Letter where it measures in US units (QLocale's
+    // ImperialUSSystem), A4 everywhere else. Paper leaving less room inside the margins than one of the
+    // window's cards is refused.
+    std::optional<QPageSize> pageSize;
+    // The program's version in the file's creator field; none: QCoreApplication::applicationVersion().
+    std::optional<QString> version;
+};
+
+// Writes the sheet to path: nullopt when the file is written, else one sentence in UTF-8 naming the file
+// and saying why not, e.g. `Could not export "/home/ada/gone/sheet.pdf": the folder "/home/ada/gone" does
+// not exist.` The file is written beside its final place and renamed into it only once whole, so a failed
+// export leaves no part of a file behind and a file that was there before as it was.
+std::optional<std::string> writeSheetPdf(const Character& character, const QString& path,
+                                         const SheetPdfOptions& options = {});
+
+}  // namespace chargen::ui
