@@ -31,7 +31,7 @@ inline const std::vector<KnownOption>& knownOptions() {
             {"Body", 1, "Body Stays Behind"},
             {"optreg", -1, "Regular"},
             {"optadvanced", -1, "Advanced"},
-            {"PrescienceLimited", -1, "Limited"},
+            {"PrescienceLimited", -1, "Limited Prescience"},
             {"VisX", -1, "X-Ray Vision"},
             {"VisAura", -1, "Aura Vision"},
             {"VisSonic", -1, "Sonic Vision"},

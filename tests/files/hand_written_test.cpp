@@ -84,7 +84,7 @@ Character handWrittenCharacter() {
                        .cardChallenge = "Hunted",
                        .cardValue = "3",
                        .cardName = "Agents of «Гроза»"};
-    test::tickKnown(c, "Body", 1);
+    test::tickKnown(c, "Body", 0);
     test::tickKnown(c, "PrescienceLimited");
     test::tickKnown(c, "optreg");
     c.nameBox = "Mastery of \"Speed\"";
@@ -121,8 +121,8 @@ TEST(HandWrittenFile, AnOptionsCaptionComesFromTheProgramNotTheFile) {
     const auto read = readCharacterFile(kHandWritten, test::knownOptions());
     ASSERT_TRUE(read) << read.problem;
     // The file says "Limited Prescience (as I remember it)".
-    EXPECT_EQ(read.character->options.caption({"PrescienceLimited"}), "Limited");
-    EXPECT_EQ(read.character->options.caption({"Body", 1}), "Body Stays Behind");
+    EXPECT_EQ(read.character->options.caption({"PrescienceLimited"}), "Limited Prescience");
+    EXPECT_EQ(read.character->options.caption({"Body", 0}), "Body Travels with You");
     EXPECT_EQ(read.character->options.count(), 3);
 }
 
