@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(CHARGEN_VERSION));
     chargen::ui::CommandLine commandLine;
     commandLine.answerHelpAndVersion(argc, argv);
+    // The sheets are written without a window, so without a display too.
+    if (commandLine.exportsPdf()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     const auto app = chargen::ui::makeApplication(
         argc, argv,
         [](const std::string& why) { std::fprintf(stderr, "character-creator: %s\n", why.c_str()); },
@@ -22,6 +26,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     chargen::ui::prepareApplication();
+    if (commandLine.exportsPdf()) {
+        return commandLine.exportPdf();
+    }
     chargen::ui::Program program;
     program.show();
     if (const QString file = commandLine.file(); !file.isEmpty()) {

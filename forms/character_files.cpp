@@ -1,5 +1,5 @@
 // The character files: Open Character, Open Recent, Save Character and Save Character As, the question
-// before unsaved changes would be lost, and the title naming the file.
+// before unsaved changes would be lost, the title naming the file, and Export Sheet as PDF.
 
 #include <algorithm>
 #include <system_error>
@@ -32,21 +32,21 @@ std::filesystem::path wholePath(const std::filesystem::path& path) {
     return failed ? path : whole.lexically_normal();
 }
 
+// A path inside the working folder as it is taken from there, any other as it is: the same path whether a
+// dialog gave it whole or as typed.
+std::string shownPath(const std::filesystem::path& path) {
+    std::error_code failed;
+    const auto here = std::filesystem::current_path(failed);
+    if (failed || !path.is_absolute()) {
+        return path.string();
+    }
+    const auto inside = path.lexically_normal().lexically_relative(here);
+    return inside.empty() || *inside.begin() == ".." ? path.string() : inside.string();
+}
+
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code failed;
     return std::filesystem::equivalent(a, b, failed) && !failed;
-}
-
-// The option controls the window has, with the captions of their table rows.
-std::vector<KnownOption> optionControlsOf(const FormModel& model) {
-    std::vector<KnownOption> known;
-    for (ControlId id = 0; id < model.controlCount(); ++id) {
-        const auto& c = model.control(id);
-        if (hasValue(c.kind)) {
-            known.push_back({.name = c.name, .index = c.index, .caption = c.caption});
-        }
-    }
-    return known;
 }
 
 // A frame's option buttons are one choice: a file may select at most one of them.
@@ -111,7 +111,7 @@ void FileHelpCommands::OpenClick() {
     if (!mayDiscardChanges()) {
         return;
     }
-    const auto typed = platform_.chooseFile(FileDialogKind::Open);
+    const auto typed = platform_.chooseFile(FileDialogKind::Open, "");
     if (typed) {
         openFile(withCharacterExtension(*typed));
     }
@@ -205,21 +205,45 @@ void FileHelpCommands::SaveClick() {
 }
 
 void FileHelpCommands::SaveAsClick() {
-    const auto typed = platform_.chooseFile(FileDialogKind::Save);
+    const auto typed = platform_.chooseFile(FileDialogKind::Save, file_.empty() ? "" : file_.filename().string());
     if (!typed) {
         return;
     }
     const auto path = withCharacterExtension(*typed);
-    std::error_code failed;
-    if (std::filesystem::exists(path, failed) && !sameFile(path, file_)) {
-        const auto answer = platform_.ask(
-            path.filename().string() + " already exists. Do you want to replace it?", {"Replace", "Cancel"});
-        if (answer != "Replace") {
-            return;
-        }
-    }
-    if (saveTo(path)) {
+    if (mayReplace(path) && saveTo(path)) {
         nowInFile(path);
+    }
+}
+
+bool FileHelpCommands::mayReplace(const std::filesystem::path& path) {
+    std::error_code failed;
+    if (!std::filesystem::exists(path, failed) || sameFile(path, file_)) {
+        return true;
+    }
+    const auto answer = platform_.ask(path.filename().string() + " already exists. Do you want to replace it?",
+                                      {"Replace", "Cancel"});
+    return answer == "Replace";
+}
+
+void FileHelpCommands::ExportPdfClick() {
+    // The dialog suggests the character's file name, or the hero's, as a PDF.
+    std::string suggested = file_.empty() ? currentCharacter().identity.name : file_.stem().string();
+    if (suggested.find_first_not_of(' ') == std::string::npos) {
+        suggested = "Character";
+    }
+    const auto typed = platform_.chooseFile(FileDialogKind::Export, suggested + ".pdf");
+    if (!typed) {
+        return;
+    }
+    std::filesystem::path path(*typed);
+    if (!path.has_extension()) {
+        path += ".pdf";
+    }
+    if (!mayReplace(path)) {
+        return;
+    }
+    if (const auto problem = platform_.exportSheet(currentCharacter(), shownPath(path))) {
+        platform_.messageBox(*problem);
     }
 }
 

@@ -40,6 +40,17 @@ Character characterIn(const FormModel& model, const CharacterState& state) {
     };
 }
 
+std::vector<KnownOption> optionControlsOf(const FormModel& model) {
+    std::vector<KnownOption> known;
+    for (ControlId id = 0; id < model.controlCount(); ++id) {
+        const auto& c = model.control(id);
+        if (hasValue(c.kind)) {
+            known.push_back({.name = c.name, .index = c.index, .caption = c.caption});
+        }
+    }
+    return known;
+}
+
 void showCharacterIn(FormModel& model, const Character& character) {
     const auto& who = character.identity;
     const std::pair<const char*, const std::string&> texts[] = {

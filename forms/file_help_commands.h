@@ -27,6 +27,7 @@ class FileHelpCommands : public Presenter {
     void RecentClick(int item);
     void SaveClick();
     void SaveAsClick();
+    void ExportPdfClick();
     void PrintClick();
     void QuitClick();
     void HelpClick();
@@ -55,6 +56,9 @@ class FileHelpCommands : public Presenter {
     // window: no view open.
     void showOpenedCharacter(const Character& opened);
     void putFirstInRecentFiles(const std::filesystem::path& path);
+    // Whether a file may be written at path: it is not there, it is the character's own file, or the user
+    // says to replace it.
+    bool mayReplace(const std::filesystem::path& path);
     // The name the title and the questions call the character by.
     std::string documentName() const;
 

@@ -30,6 +30,7 @@ void Form1::registerHandlers() {
     model_.onMenuItem("Recent", [this](int item) { files_.RecentClick(item); });
     model_.onMenu("Save", [this] { files_.SaveClick(); });
     model_.onMenu("SaveAs", [this] { files_.SaveAsClick(); });
+    model_.onMenu("ExportPdf", [this] { files_.ExportPdfClick(); });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

@@ -33,6 +33,7 @@ std::vector<MenuSpec> form1Menus() {
           {"Recent", "Open Recent", "", false, true},
           {"Save", "Save Character", "Ctrl+S", true},
           {"SaveAs", "Save Character As...", "Ctrl+Shift+S"},
+          {"ExportPdf", "Export Sheet as PDF...", ""},
           {"Print", "Print", "Ctrl+P", true},
           {"Quit", "Quit", "Ctrl+Q", true}}},
         {"v",

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/character.h"
+
 namespace chargen {
 
 // The program's title: the main window's caption and the caption of every message and input box.
@@ -32,14 +34,18 @@ class Platform {
     // Closes the main window; the program ends when no window of it is open any more.
     virtual void closeMainWindow() = 0;
 
-    // A file dialog: the path the user chose, as typed; nullopt when the dialog was cancelled.
-    virtual std::optional<std::string> chooseFile(FileDialogKind kind) = 0;
+    // A file dialog, with the name it suggests (may be empty): the path the user chose, as typed; nullopt
+    // when the dialog was cancelled.
+    virtual std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& suggested) = 0;
     // A question with these buttons, in order: the caption of the button pressed. Closing the box
     // answers as the last button does.
     virtual std::string ask(const std::string& question, const std::vector<std::string>& buttons) = 0;
     // The files opened or saved last, newest first, as the platform keeps them.
     virtual std::vector<std::string> recentFiles() = 0;
     virtual void setRecentFiles(const std::vector<std::string>& paths) = 0;
+    // Writes the character's sheet as a PDF document at path: nullopt when it was written, otherwise why
+    // not, in one sentence naming the file.
+    virtual std::optional<std::string> exportSheet(const Character& character, const std::string& path) = 0;
 };
 
 }  // namespace chargen

@@ -1,11 +1,18 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "files/character_file.h"
+#include "forms/character_record.h"
+#include "forms/form1_tables.h"
 #include "ui/fonts.h"
+#include "ui/sheet_pdf.h"
 
 namespace chargen::ui {
 
@@ -93,6 +100,10 @@ CommandLine::CommandLine() {
     parser_.addVersionOption();
     parser_.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A character file to open."),
                                   QStringLiteral("[file]"));
+    parser_.addOption({QStringLiteral("export-pdf"),
+                       QStringLiteral("Write the sheet of each character file as a PDF to <pdf> (for one file) or "
+                                      "into the folder <pdf> (for several), without opening a window."),
+                       QStringLiteral("pdf")});
 }
 
 void CommandLine::answerHelpAndVersion(int argc, char** argv) {
@@ -112,12 +123,56 @@ void CommandLine::answerHelpAndVersion(int argc, char** argv) {
 
 bool CommandLine::check(const QCoreApplication& app) {
     parser_.process(app);
+    if (exportsPdf()) {
+        if (parser_.positionalArguments().isEmpty()) {
+            std::fprintf(stderr, "%s: --export-pdf needs a character file.\n",
+                         qPrintable(QCoreApplication::applicationName()));
+            return false;
+        }
+        return true;
+    }
     if (const QStringList extra = parser_.positionalArguments(); extra.size() > 1) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                      qPrintable(QCoreApplication::applicationName()), qPrintable(extra.at(1)));
         return false;
     }
     return true;
+}
+
+bool CommandLine::exportsPdf() const {
+    return parser_.isSet(QStringLiteral("export-pdf"));
+}
+
+int CommandLine::exportPdf() const {
+    const QString target = parser_.value(QStringLiteral("export-pdf"));
+    const QStringList files = parser_.positionalArguments();
+    const FormModel window(form1Window(), form1Controls(), form1Menus());
+    const auto known = optionControlsOf(window);
+    const auto complain = [](const std::string& why) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), why.c_str());
+    };
+    if (files.size() > 1 && !QFileInfo(target).isDir()) {
+        complain("for several files, --export-pdf takes a folder to write their sheets into: " +
+                 target.toStdString());
+        return EXIT_FAILURE;
+    }
+    int status = EXIT_SUCCESS;
+    for (const QString& file : files) {
+        const auto read = readCharacterFile(std::filesystem::path(file.toStdString()), known);
+        if (!read.character) {
+            complain(read.problem);
+            status = EXIT_FAILURE;
+            continue;
+        }
+        const QString out = files.size() == 1 ? target
+                                              : QDir(target).filePath(QFileInfo(file).completeBaseName() +
+                                                                      QStringLiteral(".pdf"));
+        if (const auto problem = writeSheetPdf(*read.character, out)) {
+            complain(*problem);
+            status = EXIT_FAILURE;
+        }
+    }
+    return status;
 }
 
 QString CommandLine::file() const {

@@ -27,7 +27,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 // What the application needs before any window exists: its display name and the font substitutions.
 void prepareApplication();
 
-// character-creator's command line: --help, --version, and at most one character file to open.
+// character-creator's command line: --help, --version, at most one character file to open, or
+// --export-pdf to write sheets without a window.
 class CommandLine {
   public:
     CommandLine();
@@ -40,6 +41,12 @@ class CommandLine {
     bool check(const QCoreApplication& app);
     // The file named on the command line, if any; empty otherwise. After check().
     QString file() const;
+    // --export-pdf OUT: the sheets of the files named go to OUT (one file) or into the folder OUT (several),
+    // with no window. Known after answerHelpAndVersion(), so the platform can be chosen before the
+    // application is made.
+    bool exportsPdf() const;
+    // Writes the sheets; one line on stderr for each that could not be written. The exit status.
+    int exportPdf() const;
 
   private:
     QCommandLineParser parser_;

@@ -17,6 +17,7 @@
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
 #include "ui/main_window.h"
+#include "ui/sheet_pdf.h"
 
 namespace chargen::ui {
 
@@ -134,7 +135,7 @@ void QtPlatform::closeMainWindow() {
     }
 }
 
-std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind) {
+std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std::string& suggested) {
     const bool open = kind == FileDialogKind::Open;
     const bool pdf = kind == FileDialogKind::Export;
     QFileDialog dialog(main_, open ? QStringLiteral("Open Character")
@@ -150,6 +151,9 @@ std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind) {
                               : QStringList{QStringLiteral("Characters (*.kchar)"), QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("kchar"));
     dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_);
+    if (!suggested.empty()) {
+        dialog.selectFile(QString::fromStdString(suggested));
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     giveKeysBackToMainWindow();
     if (!accepted) {
@@ -179,6 +183,15 @@ std::string QtPlatform::ask(const std::string& question, const std::vector<std::
     }
     // A style may have put a mnemonic marker into the caption.
     return pressed->text().remove(QLatin1Char('&')).toStdString();
+}
+
+std::optional<std::string> QtPlatform::exportSheet(const Character& character, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    auto problem = writeSheetPdf(character, file);
+    if (!problem) {
+        emit sheetExported(file);
+    }
+    return problem;
 }
 
 namespace {

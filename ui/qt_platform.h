@@ -47,10 +47,11 @@ class QtPlatform : public QObject, public Platform {
     void openAbout() override;
     void closeAbout() override;
     void closeMainWindow() override;
-    std::optional<std::string> chooseFile(FileDialogKind kind) override;
+    std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& suggested) override;
     std::string ask(const std::string& question, const std::vector<std::string>& buttons) override;
     std::vector<std::string> recentFiles() override;
     void setRecentFiles(const std::vector<std::string>& paths) override;
+    std::optional<std::string> exportSheet(const Character& character, const std::string& path) override;
 
     // For the scenario runner, whose scenarios must not depend on the user's settings nor on an earlier
     // dialog: the recent files live for this run only, and every file dialog starts in the working
@@ -65,6 +66,8 @@ class QtPlatform : public QObject, public Platform {
     void aboutWindowCreated(chargen::ui::DialogWindow* window);
     // The printer took the main window's page.
     void mainWindowPrinted();
+    // The sheet was written as a PDF at the path.
+    void sheetExported(const QString& path);
 
   private:
     void giveKeysBackToMainWindow();

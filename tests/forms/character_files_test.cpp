@@ -163,6 +163,23 @@ TEST(CharacterFiles, WhatIsSavedOpensTheSameInAnotherWindow) {
     EXPECT_EQ(readAll(folder / "again.kchar"), saved);
 }
 
+// The file written by hand from the format's description opens in the real window: its options are the
+// window's own, and the cards, total and sheet come out of it.
+TEST(CharacterFiles, TheHandWrittenFileOpensInTheWindow) {
+    Window w;
+    w.platform.files = {std::string(CHARGEN_SOURCE_DIR) + "/tests/files/hand_written.kchar"};
+    w.m.userChoose("Open");
+    ASSERT_TRUE(w.platform.messages.empty()) << w.platform.messages.front();
+    EXPECT_EQ(w.m.text("txtname"), "Quicksilver Wren");
+    EXPECT_EQ(w.m.value({"Body", 0}), 1);
+    EXPECT_EQ(w.m.value("PrescienceLimited"), 1);
+    EXPECT_EQ(w.m.value("optreg"), 1);
+    EXPECT_EQ(w.m.caption("lbltotal"), "42 white stones 1 red stones");
+    EXPECT_FALSE(w.m.modified());
+    w.m.userChoose("page1");
+    EXPECT_NE(w.m.caption("cad1").find("Quicksilver Wren"), std::string::npos);
+}
+
 // A file that cannot be opened says so once, naming the file, and leaves every control and the record
 // as they were.
 TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
@@ -311,6 +328,43 @@ TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     w.m.userChoose("New");
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
     EXPECT_FALSE(w.m.modified());
+}
+
+// Export Sheet as PDF: the dialog suggests the file's name or the hero's, a name without an extension
+// gets .pdf, the platform gets the whole character, and a sheet that cannot be written says why. The
+// character stays as it was: nothing to save.
+TEST(CharacterFiles, ExportingTheSheetWritesTheRecordAndChangesNothing) {
+    const Folder folder;
+    Window w;
+    w.m.userChoose("ExportPdf");
+    EXPECT_EQ(w.platform.suggestions.back(), "Character.pdf");
+    EXPECT_TRUE(w.platform.exports.empty());
+    w.m.userChoose("info");
+    w.type("txtname", "Sable");
+    w.platform.files = {(folder / "sheet").string()};
+    w.m.userChoose("ExportPdf");
+    EXPECT_EQ(w.platform.suggestions.back(), "Sable.pdf");
+    ASSERT_EQ(w.platform.exports.size(), 1u);
+    EXPECT_EQ(w.platform.exports[0].first, (folder / "sheet.pdf").string());
+    EXPECT_EQ(w.platform.exports[0].second, w.form.record());
+
+    w.platform.files = {(folder / "sable.kchar").string()};
+    w.m.userChoose("SaveAs");
+    w.platform.exportProblem = "Could not export \"sheet.pdf\": Permission denied";
+    w.platform.files = {(folder / "other.pdf").string()};
+    w.m.userChoose("ExportPdf");
+    EXPECT_EQ(w.platform.suggestions.back(), "sable.pdf");
+    EXPECT_EQ(w.platform.messages, std::vector<std::string>{"Could not export \"sheet.pdf\": Permission denied"});
+    EXPECT_FALSE(w.m.modified());
+
+    // A sheet already there is replaced only when the user says so.
+    writeAll(folder / "there.pdf", "old");
+    w.platform.exportProblem.reset();
+    w.platform.files = {(folder / "there.pdf").string()};
+    w.platform.replies = {"Cancel"};
+    w.m.userChoose("ExportPdf");
+    EXPECT_EQ(w.platform.questions.back(), "there.pdf already exists. Do you want to replace it?");
+    EXPECT_EQ(w.platform.exports.size(), 2u);
 }
 
 }  // namespace

@@ -42,8 +42,13 @@ class FakePlatform : public Platform {
     std::vector<std::string> questions;
     std::vector<std::string> recent;
 
-    std::optional<std::string> chooseFile(FileDialogKind kind) override {
+    std::vector<std::string> suggestions;
+    std::vector<std::pair<std::string, Character>> exports;
+    std::optional<std::string> exportProblem;
+
+    std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& suggested) override {
         dialogs.push_back(kind);
+        suggestions.push_back(suggested);
         if (files.empty()) {
             return std::nullopt;
         }
@@ -62,6 +67,10 @@ class FakePlatform : public Platform {
     }
     std::vector<std::string> recentFiles() override { return recent; }
     void setRecentFiles(const std::vector<std::string>& paths) override { recent = paths; }
+    std::optional<std::string> exportSheet(const Character& character, const std::string& path) override {
+        exports.emplace_back(path, character);
+        return exportProblem;
+    }
 };
 
 }  // namespace chargen

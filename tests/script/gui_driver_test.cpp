@@ -33,6 +33,7 @@ struct QuietSink : EventSink {
         return std::nullopt;
     }
     void dialogRefused(const std::string&) override {}
+    void exported(const std::string&) override {}
 };
 
 // One window for every test: a QApplication is made once per process.

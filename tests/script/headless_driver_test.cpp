@@ -31,6 +31,7 @@ struct Recorder : EventSink {
         return std::nullopt;
     }
     void dialogRefused(const std::string& why) override { events.push_back("refused " + why); }
+    void exported(const std::string& path) override { events.push_back("export " + path); }
 };
 
 struct NoPlatform : Platform {
@@ -40,7 +41,8 @@ struct NoPlatform : Platform {
     void openAbout() override {}
     void closeAbout() override {}
     void closeMainWindow() override {}
-    std::optional<std::string> chooseFile(FileDialogKind) override { return std::nullopt; }
+    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> exportSheet(const Character&, const std::string&) override { return std::nullopt; }
     std::string ask(const std::string&, const std::vector<std::string>& buttons) override { return buttons.back(); }
     std::vector<std::string> recentFiles() override { return {}; }
     void setRecentFiles(const std::vector<std::string>&) override {}

@@ -323,7 +323,8 @@ class RandomUser {
         for (const auto& menu : *menus_) {
             for (const auto& command : menu.commands) {
                 const bool files = command.name == "Open" || command.name == "Recent" ||
-                                   command.name == "Save" || command.name == "SaveAs";
+                                   command.name == "Save" || command.name == "SaveAs" ||
+                                   command.name == "ExportPdf";
                 const bool left = command.name == "Quit" || files || (patient_ && command.name == "New");
                 if (!left && !field(command).empty()) {
                     found.push_back(field(command));

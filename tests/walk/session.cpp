@@ -78,6 +78,9 @@ void Session::windowClosed(std::string_view window) {
 void Session::printed(std::string_view window) {
     player_.printed(window);
 }
+void Session::exported(const std::string& path) {
+    player_.exported(path);
+}
 void Session::programExited() {
     player_.programExited();
 }

@@ -50,6 +50,7 @@ class Session : private script::EventSink {
     void windowOpened(std::string_view window) override;
     void windowClosed(std::string_view window) override;
     void printed(std::string_view window) override;
+    void exported(const std::string& path) override;
     void programExited() override;
 
     std::ostringstream out_;

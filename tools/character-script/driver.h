@@ -50,6 +50,8 @@ class EventSink {
     virtual void windowOpened(std::string_view window) = 0;
     virtual void windowClosed(std::string_view window) = 0;
     virtual void printed(std::string_view window) = 0;
+    // The sheet was exported to the path.
+    virtual void exported(const std::string& path) = 0;
     // A file dialog came up, of the kind "open", "save" or "export": the queued path to type and accept,
     // or cancelled for a queued cancel; nullopt when what is queued does not fit (the player then stops
     // with a scenario error, and the driver cancels the dialog).

@@ -160,6 +160,8 @@ class GuiDriver final : public QObject, public Driver {
         // Print goes to the default printer as the program's does; a page that no printer took is the
         // program's message box, not a print.
         connect(&platform_, &ui::QtPlatform::mainWindowPrinted, this, [this] { sink_.printed(kMainWindow); });
+        connect(&platform_, &ui::QtPlatform::sheetExported, this,
+                [this](const QString& path) { sink_.exported(path.toStdString()); });
         connect(&platform_, &ui::QtPlatform::aboutWindowCreated, this,
                 [this](ui::DialogWindow* window) { window->installEventFilter(this); });
         dialogs_.setInterval(0);
@@ -504,6 +506,13 @@ class GuiDriver final : public QObject, public Driver {
             }
         });
         complaints.start();
+        // The dialog is the active window and its name field has the focus, as for a user typing there:
+        // Qt's dialog drops the file it suggested from its selection only while the field has the focus.
+        if (QWindow* handle = dialog.windowHandle(); handle != nullptr && !dialog.isActiveWindow()) {
+            handle->requestActivate();
+            (void)QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
+        }
+        name->setFocus(Qt::MouseFocusReason);
         typeInto(name, qt(choice->path));
         QTest::keyClick(name, Qt::Key_Return);
         complaints.stop();

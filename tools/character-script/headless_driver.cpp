@@ -111,7 +111,7 @@ class HeadlessDriver final : public Driver, private Platform {
 
     void printMainWindow() override { sink_.printed(kMainWindow); }
 
-    std::optional<std::string> chooseFile(FileDialogKind kind) override {
+    std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& /*suggested*/) override {
         const auto chosen = sink_.fileRequested(kind == FileDialogKind::Open   ? "open"
                                                 : kind == FileDialogKind::Save ? "save"
                                                                                : "export");
@@ -130,6 +130,12 @@ class HeadlessDriver final : public Driver, private Platform {
     // The run's own list: a scenario never depends on the user's settings.
     std::vector<std::string> recentFiles() override { return recent_; }
     void setRecentFiles(const std::vector<std::string>& paths) override { recent_ = paths; }
+
+    // Headless, nothing is written, as nothing is printed: the runner says where the sheet would go.
+    std::optional<std::string> exportSheet(const Character& /*character*/, const std::string& path) override {
+        sink_.exported(path);
+        return std::nullopt;
+    }
 
     void openAbout() override {
         if (splash_) {

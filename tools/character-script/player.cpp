@@ -510,6 +510,12 @@ void Player::printed(std::string_view window) {
     }
 }
 
+void Player::exported(const std::string& path) {
+    if (!pendingError_) {
+        write(Json().set("export", path));
+    }
+}
+
 void Player::programExited() {
     exited_ = true;
     if (!pendingError_) {

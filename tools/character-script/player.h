@@ -47,6 +47,7 @@ class Player : public EventSink {
     void windowOpened(std::string_view window) override;
     void windowClosed(std::string_view window) override;
     void printed(std::string_view window) override;
+    void exported(const std::string& path) override;
     void programExited() override;
 
   private:
