@@ -10,12 +10,13 @@ scripts/install-deps.sh
 build="${BENCH_BUILD_DIR:-build-bench}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench widgets_bench startup_window \
+cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench sheet_pdf_bench widgets_bench startup_window \
     bare_window startup_compare runner_memory_bench >/dev/null
 
 if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
     "$build/bench/files_bench" --benchmark_min_time=0.01 >/dev/null
+    "$build/bench/sheet_pdf_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/widgets_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
     "$build/bench/runner_memory_bench" --actions=500 >/dev/null 2>&1
@@ -28,6 +29,8 @@ out="$(mktemp -d)"
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/handlers.json"
 "$build/bench/files_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/files.json"
+"$build/bench/sheet_pdf_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/sheet_pdf.json" 2>/dev/null
 "$build/bench/widgets_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/widgets.json" 2>/dev/null
 "$build/bench/startup_compare" 31 "$build/bench/startup_window" "$build/bench/bare_window" >"$out/startup.txt"
@@ -54,6 +57,7 @@ def instructions(name):
 
 handlers = medians(f"{out}/handlers.json")
 files = medians(f"{out}/files.json")
+pdf = medians(f"{out}/sheet_pdf.json")
 widgets = medians(f"{out}/widgets.json")
 startup = open(f"{out}/startup.txt").read()
 a_ms, a_kib = re.search(r"^A \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
@@ -103,6 +107,10 @@ steps = {
 for key, label in steps.items():
     t = files[key]
     print(f"| {label} | {t:.0f} us, {mark(t < 1000)} |")
+print("\n## The sheet exported as a PDF (goal: under 100 ms at the median)\n")
+print("Every slot taken, with the longest option lists; the PDF written and renamed into place.\n")
+t = pdf["ExportFullCharacter"]
+print(f"| Step | Median |\n|---|---|\n| Export a full character's sheet | {t / 1000:.1f} ms, {mark(t < 100000)} |")
 print("\n## One user action through the real widgets (goal: under 2 ms)\n")
 print("| Action | Median |")
 print("|---|---|")
