@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/challenge_table.h"
 #include "core/stones.h"
 #include "files/character_file.h"
 #include "forms/character_record.h"
@@ -61,6 +62,19 @@ std::optional<std::string> doubleSelection(const FormModel& model, const OptionT
             if (b.kind == ControlKind::OptionButton && b.container == a.container && ticks.isSet({b.name, b.index})) {
                 return "both \"" + a.caption + "\" and \"" + b.caption + "\" are selected, but only one of them can be";
             }
+        }
+    }
+    return std::nullopt;
+}
+
+// A challenge card names a challenge of the table (or none): the window never writes another, and a card
+// of a challenge it does not know would show nothing.
+std::optional<std::string> unknownChallenge(const CharacterState& state) {
+    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        const auto& named = state.challenges(slot).cardChallenge;
+        if (!named.empty() && findChallenge(named) == nullptr) {
+            return "challenges[" + std::to_string(slot - 1) + "].card.challenge names \"" + named +
+                   "\", which is no challenge this program has";
         }
     }
     return std::nullopt;
@@ -137,7 +151,11 @@ bool FileHelpCommands::openFile(const std::filesystem::path& path) {
         platform_.messageBox(read.problem);
         return false;
     }
-    if (const auto problem = doubleSelection(model_, read.character->options)) {
+    auto problem = doubleSelection(model_, read.character->options);
+    if (!problem) {
+        problem = unknownChallenge(read.character->state);
+    }
+    if (problem) {
         platform_.messageBox("Could not open \"" + path.filename().string() + "\": " + *problem);
         return false;
     }

@@ -74,14 +74,14 @@ Character handWrittenCharacter() {
                       .cost = 3,
                       .level = 1,
                       .card = {.head = "Armor Penetration\r\nCost: 3", .lines = {}}};
-    s.challenges(1) = {.text = "Secret identity",
+    s.challenges(1) = {.text = "Haunted past",
                        .stones = 2,
-                       .cardChallenge = "Secret identity",
+                       .cardChallenge = "Haunted past",
                        .cardValue = "2",
                        .cardName = ""};
-    s.challenges(3) = {.text = "Hunted",
+    s.challenges(3) = {.text = "Deadly Enemy",
                        .stones = 3,
-                       .cardChallenge = "Hunted",
+                       .cardChallenge = "Deadly Enemy",
                        .cardValue = "3",
                        .cardName = "Agents of «Гроза»"};
     test::tickKnown(c, "Body", 0);

@@ -200,6 +200,7 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
     writeAll(folder / "other.kchar", replaced("korvath-character", "some-other-format"));
     fs::create_directories(folder / "folder.kchar");
     // Two option buttons of one frame selected: the file says what no window can show.
+    writeAll(folder / "nochallenge.kchar", replaced("\"challenge\": \"Psychological\"", "\"challenge\": \"Tax audit\""));
     writeAll(folder / "bothluck.kchar",
              replaced("\"control\": \"optgood\",",
                       "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
@@ -216,6 +217,7 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
         {"folder.kchar", "folder.kchar"},
         {"missing.kchar", "missing.kchar"},
         {"bothluck.kchar", "only one of them can be"},
+        {"nochallenge.kchar", "challenges[0].card.challenge names \"Tax audit\", which is no challenge"},
     };
     for (const auto& c : cases) {
         Window window;
