@@ -1,6 +1,6 @@
 # character-creator --export-pdf with no display at all: one character file to one PDF, whose title is
-# the hero's name and whose text holds the hero; several files into a folder, one PDF each; and a file
-# that cannot be read, which fails with one line and writes nothing.
+# the hero's name and whose text holds the hero; the same with a display named; several files into a
+# folder, one PDF each; and a file that cannot be read, which fails with one line and writes nothing.
 cmake_minimum_required(VERSION 3.25)
 set(ENV{QT_QPA_PLATFORM} "")
 unset(ENV{DISPLAY})
@@ -24,6 +24,15 @@ execute_process(COMMAND pdftotext "${WORK}/sheet.pdf" - OUTPUT_VARIABLE text)
 string(FIND "${text}" "${HERO}" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "the PDF's text does not name ${HERO}:\n${text}")
+endif()
+
+# With a display named, even one where nothing answers, the sheet is still written without a window.
+set(ENV{DISPLAY} ":65529")
+execute_process(COMMAND ${PROGRAM} --export-pdf "${WORK}/displayed.pdf" "${WORK}/${name}"
+                RESULT_VARIABLE status ERROR_VARIABLE said)
+unset(ENV{DISPLAY})
+if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/displayed.pdf")
+    message(FATAL_ERROR "with DISPLAY set: exit status ${status}, ${said}")
 endif()
 
 file(COPY "${CHARACTER}" DESTINATION "${WORK}/second")

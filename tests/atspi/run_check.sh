@@ -23,7 +23,8 @@ done
 [ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "skipped: Xvfb did not start"; exit 77; }
 
 export DISPLAY="$display"
-exec dbus-run-session -- bash -c '
+# Not exec: the shell stays to run its exit trap, which stops the X server when the check is done.
+dbus-run-session -- bash -c '
     # The session bus starts the accessibility bus on the first call for it (one launcher only: a second
     # one started by hand could leave the program and the reader on different buses). The program looks
     # for the bus once, at start, so it comes up only once the bus answers.
@@ -43,3 +44,4 @@ exec dbus-run-session -- bash -c '
     kill $app 2>/dev/null
     exit $status
 ' check "$program" "$here"
+exit $?
