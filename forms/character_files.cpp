@@ -165,6 +165,9 @@ bool FileHelpCommands::openFile(const std::filesystem::path& path) {
 }
 
 void FileHelpCommands::showOpenedCharacter(const Character& opened) {
+    // The window as it opened, then New Character: whatever this session showed or hid before (a card
+    // box, the last sheet page's text) is gone, so a file opens into the same window in any session.
+    model_.restoreStart();
     NewClick();
     showCharacterIn(model_, opened);
     // Either Luck choice shows "Balance" and "Backfire", as picking it did.

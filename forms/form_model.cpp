@@ -105,7 +105,7 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
             c.caption = row.initial;
         }
         const auto id = static_cast<ControlId>(controls_.size());
-        startInputs_.push_back({.text = c.text, .value = c.value, .visible = c.visible});
+        startInputs_.push_back({.text = c.text, .value = c.value, .visible = c.visible, .caption = c.caption});
         controls_.push_back(std::move(c));
         byName_[row.name].push_back(id);
     }
@@ -206,6 +206,22 @@ void FormModel::restoreStartInputs() {
         if (c.visible != start.visible) {
             c.visible = start.visible;
             notify(at, Property::Visible);
+        }
+    }
+}
+
+void FormModel::restoreStart() {
+    restoreStartInputs();
+    for (ControlId at = 0; at < controlCount(); ++at) {
+        const auto& start = startInputs_.at(static_cast<std::size_t>(at));
+        auto& c = mutableControl(at);
+        if (c.visible != start.visible) {
+            c.visible = start.visible;
+            notify(at, Property::Visible);
+        }
+        if (c.caption != start.caption) {
+            c.caption = start.caption;
+            notify(at, Property::Caption);
         }
     }
 }

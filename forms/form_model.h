@@ -192,6 +192,9 @@ class FormModel {
     // option button to its start Value and Visible (so "Balance" and "Backfire" wait for a Luck choice
     // again). Captions, and the Visible of other kinds, stay as they are.
     void restoreStartInputs();
+    // Every control as its table row starts it: Visible, Caption, Text and Value, as when the window
+    // opened.
+    void restoreStart();
 
     // What the user does. Typing writes the text and raises nothing; a pick writes the item and raises
     // Click; a tick or untick writes the check box's new value and raises Click; selecting an option
@@ -260,11 +263,12 @@ class FormModel {
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
     std::vector<Control> controls_;
-    // What restoreStartInputs puts back, by control id.
+    // What restoreStartInputs and restoreStart put back, by control id.
     struct StartInput {
         std::string text;
         int value = 0;
         bool visible = true;
+        std::string caption;
     };
     std::vector<StartInput> startInputs_;
     // Lets a string_view find a name without building a std::string first: handlers look names up a lot.

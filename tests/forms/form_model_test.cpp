@@ -136,6 +136,22 @@ TEST(FormModel, RestoringStartInputsPutsBackTextsAndChoicesAndNothingElse) {
     EXPECT_EQ(recorder.changes, expected);
 }
 
+// Back to the window as it opened: every kind's Visible and Caption too, not only the inputs.
+TEST(FormModel, RestoringTheStartPutsBackEveryProperty) {
+    auto form = makeForm();
+    form.setCaption({"card", 2}, "changed");
+    form.hide({"card", 1});
+    form.show("box");
+    form.setText("cmb", "a");
+    form.userCheck(form.id("chk"), 1);
+    form.restoreStart();
+    EXPECT_EQ(form.caption({"card", 2}), "two");
+    EXPECT_TRUE(form.visible({"card", 1}));
+    EXPECT_FALSE(form.visible("box"));
+    EXPECT_EQ(form.text("cmb"), "Pick");
+    EXPECT_EQ(form.value("chk"), 0);
+}
+
 TEST(FormModel, AHiddenFrameHidesItsControlsButLeavesTheirOwnVisible) {
     auto form = makeForm();
     EXPECT_TRUE(form.visible("optA"));

@@ -82,9 +82,21 @@ QPoint visibleCentre(const QWidget& widget) {
     return visible.isEmpty() ? widget.rect().center() : visible.center();
 }
 
+// Where a user clicks a button: its middle, or, for a check box or option button that takes clicks only
+// on its box and caption (its mask), the middle of the largest part of those.
+QPoint clickPoint(const QAbstractButton& button) {
+    QRect largest;
+    for (const QRect& part : button.mask()) {
+        if (part.width() * part.height() > largest.width() * largest.height()) {
+            largest = part;
+        }
+    }
+    return largest.isEmpty() ? button.rect().center() : largest.center();
+}
+
 void press(QAbstractButton* button) {
     if (button != nullptr) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(*button));
     }
 }
 
