@@ -1,10 +1,11 @@
 // A character saved to a file and opened in another run of character-script is the same character and
-// goes on the same way. For each seed a random walk builds a character; run A plays the walk, saves the
-// character as hero.kchar, opens the file again, dumps the window and goes on with more random steps. Run
-// B, a new process in a folder of its own with a copy of the file, opens it, saves it under another name,
-// opens hero.kchar again, dumps the window and plays the same further steps. From the Open onward both
-// runs must write the same lines, byte for byte, except the values of the editors' working fields in the
-// record, which the file does not keep; the file saved again must be the file that was opened. Both modes
+// goes on the same way. For each seed a random walk builds a character; run A plays the walk, dumps the
+// window, saves the character as hero.kchar, opens the file again, dumps the window and goes on with
+// more random steps. Run B, a new process in a folder of its own with a copy of the file, opens it,
+// saves it under another name, opens hero.kchar again, dumps the window and plays the same further
+// steps. From the Open onward both runs must write the same lines, byte for byte, except the values of
+// the editors' working fields in the record, which the file does not keep; A's record must be the same
+// before the save and after the Open; the file saved again must be the file that was opened. Both modes
 // of the runner are played, and A's lines must not depend on the mode either.
 //
 // The runs on the widgets print for real, so ctest plays them under tests/print/with-printer, with a
@@ -325,10 +326,10 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
     return story;
 }
 
-// Run A: the walk, the record, the save and the Open, the window, the steps after.
+// Run A: the walk, the window, the save and the Open, the window again, the steps after.
 std::vector<std::string> scenarioA(const Story& story) {
     auto lines = story.walk;
-    lines.emplace_back("state");
+    lines.emplace_back("dump");
     for (auto& line : saveAndOpen(kFileName)) {
         lines.push_back(std::move(line));
     }
@@ -507,6 +508,21 @@ Compared compareLines(const std::vector<std::string>& a, const std::vector<std::
 
 // ---- One seed ----
 
+std::string differingParts(const Character& a, const Character& b) {
+    std::string parts;
+    const auto note = [&parts](bool same, const char* part) {
+        if (!same) {
+            parts += (parts.empty() ? "" : ", ") + std::string(part);
+        }
+    };
+    note(a.identity == b.identity, "identity");
+    note(a.abilities == b.abilities, "abilities");
+    note(a.options == b.options, "ticked options");
+    note(a.nameBox == b.nameBox, "action name box");
+    note(a.state == b.state, "record fields");
+    return parts;
+}
+
 class Trip {
   public:
     Trip(std::uint64_t seed, bool gui, bool tolerateKnown) : seed_(seed), gui_(gui), tolerateKnown_(tolerateKnown) {
@@ -532,7 +548,9 @@ class Trip {
             return {story_.problem};
         }
         if (!(story_.opened == story_.saved)) {
-            faults_.emplace_back("in this process, the record after the Open is not the one saved");
+            faults_.push_back("in this process, the record after the Open is not the one saved: its " +
+                              differingParts(story_.saved, story_.opened) +
+                              " differ (run A dumps the window before the save and after the Open)");
         }
         a_ = scenarioA(story_);
         b_ = scenarioB(story_);
@@ -632,12 +650,13 @@ class Trip {
             faults_.push_back("from the Open on, run B differs from run A at its " + *compared.difference);
         }
         known_.insert(compared.known.begin(), compared.known.end());
-        // The record A printed just before the save is the one its dump prints after the Open.
+        // The record A dumped just before the save is the one it dumps after the Open, working fields and
+        // all: Open leaves those as they were.
         const auto before = std::find_if(linesA.begin(), linesA.end(), isStateLine);
         const auto after = std::find_if(afterA->begin(), afterA->end(), isStateLine);
         if (before == linesA.end() || after == afterA->end()) {
             faults_.emplace_back("run A does not print its record before the save and after the Open");
-        } else if (maskWorkingFields(*before) != maskWorkingFields(*after) || !maskWorkingFields(*before)) {
+        } else if (*before != *after) {
             faults_.push_back("run A's record after the Open is not the one it saved:\n  " + shortened(*before) +
                               "\n  " + shortened(*after));
         }
