@@ -113,6 +113,7 @@ class RandomUser {
     }
 
     void answered(int count) { queued_ -= count; }
+    int queued() const { return queued_; }
 
   private:
     std::uint64_t below(std::uint64_t n) { return random_() % n; }
@@ -374,6 +375,25 @@ class RandomUser {
 };
 
 }  // namespace
+
+struct RandomSteps::User {
+    RandomUser user;
+};
+
+RandomSteps::RandomSteps(std::uint64_t seed) : user_(std::make_unique<User>(User{RandomUser(seed)})) {}
+RandomSteps::~RandomSteps() = default;
+
+Step RandomSteps::next(script::Driver& driver) {
+    return user_->user.next(driver);
+}
+
+void RandomSteps::answered(int count) {
+    user_->user.answered(count);
+}
+
+int RandomSteps::queued() const {
+    return user_->user.queued();
+}
 
 Walk randomWalk(std::uint64_t seed, int steps, const Tolerated& tolerated) {
     Walk walk;

@@ -84,6 +84,27 @@ struct Walk {
 
 Walk randomWalk(std::uint64_t seed, int steps, const Tolerated& tolerated = {});
 
+// The random user of randomWalk for a caller that plays the steps itself, with lines of its own between
+// them: the same seed gives the same steps as randomWalk's on the same window.
+class RandomSteps {
+  public:
+    explicit RandomSteps(std::uint64_t seed);
+    ~RandomSteps();
+    RandomSteps(const RandomSteps&) = delete;
+    RandomSteps& operator=(const RandomSteps&) = delete;
+
+    // The next step for the window as the driver shows it now.
+    Step next(script::Driver& driver);
+    // After each step played: how many queued answers input boxes took (Session::takeAnswered).
+    void answered(int count);
+    // The answers the steps queued that no input box has taken yet: the last ones queued.
+    int queued() const;
+
+  private:
+    struct User;
+    std::unique_ptr<User> user_;
+};
+
 // The steps cut down, a chunk and then a line of an answer at a time, for as long as what is left still
 // fails: the short story of a fault.
 using FailsTest = std::function<bool(const std::vector<Step>&)>;
