@@ -13,8 +13,9 @@
 //
 // CHARGEN_TRIP_SEED (the first seed, 1), CHARGEN_TRIP_COUNT (seeds per mode) and CHARGEN_TRIP_STEPS
 // (the walk's steps before the save) widen a run by hand; CHARGEN_WALK_FAULTS names a folder to write
-// the two scenarios of a failing seed into; CHARGEN_TRIP_STRICT=1 goes past none of the known
-// differences (kKnownDifferences) either.
+// the two scenarios of a failing seed into; CHARGEN_TRIP_TOLERATE=1 goes past the known differences
+// (kKnownDifferences) and leaves out the steps that meet them, as a way to hunt for others while one is
+// being mended. The ones listed now are mended: the test fails on them by default.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -449,9 +450,10 @@ std::optional<std::string> withoutHiddenSheetText(std::string_view line) {
     return std::string(kHidden) + std::string(line.substr(end));
 }
 
-// Faults this test found, reported and not yet mended: the two differences here, and the steps that
-// leftOutWhileKnown leaves out of the stories. It goes past them, so that it goes on finding others,
-// unless CHARGEN_TRIP_STRICT is set, and says how often it did. A fault mended, its lines go.
+// Faults this test found: the two differences here, and the steps that leftOutWhileKnown leaves out of
+// the stories. With CHARGEN_TRIP_TOLERATE set it goes past them, so that it goes on finding others, and
+// says how often it did. All three are mended (Open starts from the window as it opened; the runner
+// clicks a check box where it takes the click), so by default nothing is gone past.
 const KnownDifference kKnownDifferences[] = {
     {"the card boxes are shown or hidden after Open as the session left them", withoutCardBoxShowing},
     {"the hidden CAD page keeps the session's last page text after Open", withoutHiddenSheetText},
@@ -728,7 +730,8 @@ void playBlock(const Mode& mode, int block) {
     const auto first = setting("CHARGEN_TRIP_SEED", 1);
     const auto count = setting("CHARGEN_TRIP_COUNT", mode.seeds);
     const auto steps = static_cast<int>(setting("CHARGEN_TRIP_STEPS", kWalkSteps));
-    const bool tolerateKnown = setting("CHARGEN_TRIP_STRICT", 0) == 0;
+    // The known differences below were mended; the walks go past them only when asked to.
+    const bool tolerateKnown = setting("CHARGEN_TRIP_TOLERATE", 0) != 0;
     std::map<std::string_view, int> knownSeen;
     const auto started = std::chrono::steady_clock::now();
     double seconds = 0;
