@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace chargen::script {
 namespace {
 
@@ -108,6 +111,129 @@ TEST(Json, ParsesOneValueAndSaysWhereItEnded) {
     }
 }
 
+struct ValueEndCase {
+    std::string text;
+    std::size_t from;
+    std::string value;  // as written back
+    std::size_t end;
+};
+
+// A number is only seen to end at the byte after it, or at the end of the line; every other value ends
+// at its own last byte.
+TEST(Json, FindsWhereEachKindOfValueEnds) {
+    const std::vector<ValueEndCase> cases = {
+        {"5", 0, "5", 1},
+        {" 42", 0, "42", 3},
+        {"5 rest", 0, "5", 1},
+        {"-12,", 0, "-12", 3},
+        {"1.5e3]", 0, "1500", 5},
+        {"0.25", 0, "0.25", 4},
+        {"01", 0, "0", 1},
+        {"expect x 7", 8, "7", 10},
+        {"expect x 7 ", 8, "7", 10},
+        {"true # why", 0, "true", 4},
+        {"false", 0, "false", 5},
+        {"null,", 0, "null", 4},
+        {R"("a\"b" x)", 0, R"("a\"b")", 6},
+        {"\"\xC3\xA9\"\xC3\xA9", 0, "\"\xC3\xA9\"", 4},
+        {"[10]", 0, "[10]", 4},
+        {"[1, [2, {\"k\": 3}]] tail", 0, R"([1,[2,{"k":3}]])", 18},
+        {R"({"a":1}x)", 0, R"({"a":1})", 7},
+        {"\t[ ]\t ", 0, "[]", 4},
+        {"x = {}", 3, "{}", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::size_t pos = c.from;
+        EXPECT_EQ(writeJson(parseJsonValue(c.text, pos)), c.value);
+        EXPECT_EQ(pos, c.end);
+    }
+}
+
+struct ErrorCase {
+    std::string text;
+    std::string reason;
+    std::size_t offset;
+};
+
+// The reason says what is wrong in this program's words; the offset points at the token that does not
+// belong, or in a string at the character, escape or UTF-8 sequence at fault, or at the end of a text
+// that runs out.
+TEST(Json, SaysWhatIsWrongAndWhere) {
+    const std::vector<ErrorCase> cases = {
+        {"", "a value is missing", 0},
+        {"[1,", "a value is missing", 3},
+        {R"({"a": )", "a value is missing", 6},
+        {"[1,]", "unexpected character ']'", 3},
+        {"[,1]", "unexpected character ','", 1},
+        {R"({"a"::1})", "unexpected character ':'", 5},
+        {"'a'", "unexpected character '''", 0},
+        {"True", "unexpected character 'T'", 0},
+        {"[tru]", "unexpected character 't'", 1},
+        {"[1, nul", "unexpected character 'n'", 4},
+        {"[1 2]", "expected , or ] in an array", 3},
+        {R"([1 "b"])", "expected , or ] in an array", 3},
+        {"[true false]", "expected , or ] in an array", 6},
+        {"[1", "expected , or ] in an array", 2},
+        {"[1 :", "expected , or ] in an array", 3},
+        {R"({"a":1 "b":2})", "expected , or } in an object", 7},
+        {R"({"a":[] ])", "expected , or } in an object", 8},
+        {"{a:1}", "expected a member name", 1},
+        {R"({"a":1, 2})", "expected a member name", 8},
+        {R"({"a":1,})", "expected a member name", 7},
+        {"{", "expected a member name", 1},
+        {R"({"a" 1})", "expected : after a member name", 5},
+        {R"({"a")", "expected : after a member name", 4},
+        {R"({"a":1,"a":2})", "member \"a\" given twice", 7},
+        {R"({"k": {"x":1, "x" :2}})", "member \"x\" given twice", 14},
+        {R"("abc)", "the string is not closed", 4},
+        {R"("abc\)", "the string is not closed", 5},
+        {R"({"a":1,"b)", "the string is not closed", 9},
+        {R"("\x")", "unknown escape \\x", 2},
+        {R"({"\q":1})", "unknown escape \\q", 3},
+        {R"("\u12G4")", "\\u needs four hex digits", 3},
+        {R"("\u12")", "\\u needs four hex digits", 3},
+        {R"("\ud800\u12")", "\\u needs four hex digits", 9},
+        {R"("\ud800")", "a high surrogate without a low one", 7},
+        {R"("\ud800x")", "a high surrogate without a low one", 7},
+        {R"("\ud800\n")", "a high surrogate without a low one", 7},
+        {R"("\ud800\u0041")", "a high surrogate without a low one", 13},
+        {R"("\ud800\ud800")", "a high surrogate without a low one", 13},
+        {R"("\udc00")", "a low surrogate without a high one", 7},
+        {R"(["\u0041\udfff"])", "a low surrogate without a high one", 14},
+        {"\"a\nb\"", "a control character in a string must be escaped", 2},
+        {"[\"tab\there\"]", "a control character in a string must be escaped", 5},
+        {"\"caf\xE9\"", "the string is not valid UTF-8", 4},
+        {"\"\xE2\x82\"", "the string is not valid UTF-8", 1},
+        {"\"\xE0\x80\xAF\"", "the string is not valid UTF-8", 1},
+        {"\"\xF0\x9F\x98\"", "the string is not valid UTF-8", 1},
+        {"[\"a\xFF\"]", "the string is not valid UTF-8", 3},
+        {"\"\xC3\xA9\x80\"", "the string is not valid UTF-8", 3},
+        {"-", "a number needs digits", 1},
+        {"[-x]", "a number needs digits", 2},
+        {"1.", "a fraction needs digits", 2},
+        {"1.e5", "a fraction needs digits", 2},
+        {"1e", "an exponent needs digits", 2},
+        {"1e+]", "an exponent needs digits", 3},
+        {"[0, 1e999]", "the number is out of range", 4},
+        {"-1e400", "the number is out of range", 0},
+        {std::string(201, '[') + std::string(201, ']'), "values nested too deeply", 200},
+        {"1 2", "unexpected text after the value", 2},
+        {"[1] x", "unexpected text after the value", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseJson(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.offset(), c.offset);
+        }
+    }
+    EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
 TEST(Json, WritesBuiltValuesWithKeysInTheirOrder) {
     EXPECT_EQ(writeJson(Json().set("message", "x").set("title", "y")), R"({"message":"x","title":"y"})");
     EXPECT_EQ(writeJson(Json().set("z", 1).set("a", true)), R"({"z":1,"a":true})");
@@ -115,6 +241,22 @@ TEST(Json, WritesBuiltValuesWithKeysInTheirOrder) {
     EXPECT_EQ(writeJson(Json(std::string("nul\0byte", 8))), R"("nul\u0000byte")");
     EXPECT_EQ(writeJson(Json(Json::Array{Json(), Json(-7), Json("")})), R"([null,-7,""])");
     EXPECT_EQ(writeJson(Json(Json::Object{})), "{}");
+}
+
+// Every byte of ASCII in a string, as the runner has always written it: the seven named escapes, the
+// other control characters as \u00xx in lower case, and everything else, DEL and / included, as it is.
+TEST(Json, WritesEveryAsciiByteTheOneWay) {
+    std::string all;
+    for (int c = 0; c < 0x80; ++c) {
+        all += static_cast<char>(c);
+    }
+    EXPECT_EQ(writeJson(Json(all)),
+              "\"\\u0000\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\b\\t\\n\\u000b\\f\\r\\u000e\\u000f"
+              "\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\\u0019\\u001a\\u001b\\u001c"
+              "\\u001d\\u001e\\u001f !\\\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\\\]^_`"
+              "abcdefghijklmnopqrstuvwxyz{|}~\x7F\"");
+    EXPECT_EQ(writeJson(Json("\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\xEF\xBF\xBF")),
+              "\"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\xEF\xBF\xBF\"");
 }
 
 TEST(Json, ComparesValuesNotSpellings) {
