@@ -273,36 +273,5 @@ TEST(Json, ComparesValuesNotSpellings) {
     EXPECT_FALSE(parseJson("[]") == parseJson("{}"));
 }
 
-struct Utf8Case {
-    std::string text;
-    bool valid;
-    std::size_t length;  // characters, when valid
-};
-
-TEST(Json, TellsValidUtf8AndCountsItsCharacters) {
-    const std::vector<Utf8Case> cases = {
-        {"", true, 0},
-        {"x", true, 1},
-        {"\x1b", true, 1},
-        {"\xC3\xA9", true, 1},
-        {"\xE6\x97\xA5\xE6\x9C\xAC", true, 2},
-        {"\xF0\x9F\x98\x80", true, 1},
-        {"\xF4\x8F\xBF\xBF", true, 1},
-        {"ab", true, 2},
-        {"\xC3", false, 0},
-        {"\xC1\xBF", false, 0},
-        {"\xED\xBF\xBF", false, 0},
-        {"\xF5\x80\x80\x80", false, 0},
-        {"a\xBF", false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(isValidUtf8(c.text), c.valid);
-        if (c.valid) {
-            EXPECT_EQ(utf8Length(c.text), c.length);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace chargen::script

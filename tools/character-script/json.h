@@ -86,10 +86,4 @@ Json parseJsonValue(std::string_view text, std::size_t& pos);
 // Without blanks: {"message":"x","title":"y"}. Integers without a decimal point.
 std::string writeJson(const Json& value);
 
-// Whether the bytes are UTF-8 as the standard allows it: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-bool isValidUtf8(std::string_view text);
-// The number of characters of valid UTF-8.
-std::size_t utf8Length(std::string_view text);
-
 }  // namespace chargen::script
