@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,8 @@ TEST(Json, SaysWhatIsWrongAndWhere) {
         {"True", "unexpected character 'T'", 0},
         {"[tru]", "unexpected character 't'", 1},
         {"[1, nul", "unexpected character 'n'", 4},
+        {"[\xC3\xA9]", "unexpected character '\xC3\xA9'", 1},
+        {"\xEF\xBB\xBF[]", "unexpected character '\xEF\xBB\xBF'", 0},
         {"[1 2]", "expected , or ] in an array", 3},
         {R"([1 "b"])", "expected , or ] in an array", 3},
         {"[true false]", "expected , or ] in an array", 6},
@@ -234,13 +238,55 @@ TEST(Json, SaysWhatIsWrongAndWhere) {
     EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));
 }
 
+struct NumberCase {
+    std::string text;
+    bool integer;
+    double value;
+};
+
+// A whole number that 64 bits hold is an integer however it is written, so it compares exactly and is
+// written without a decimal point.
+TEST(Json, ReadsWholeNumbersAsIntegers) {
+    const std::vector<NumberCase> cases = {
+        {"2", true, 2},
+        {"2.0", true, 2},
+        {"1e2", true, 100},
+        {"-0", true, 0},
+        {"-0.0", true, 0},
+        {"-2.5E-1", false, -0.25},
+        {"1.5", false, 1.5},
+        {"9223372036854775807", true, 9223372036854775807.0},
+        {"-9223372036854775808", true, -9223372036854775808.0},
+        {"9223372036854775808", false, 9223372036854775808.0},
+        {"-1e19", false, -1e19},
+        {"18446744073709551616", false, 18446744073709551616.0},
+        {"1e300", false, 1e300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Json value = parseJson(c.text);
+        EXPECT_EQ(value.is_number_integer(), c.integer);
+        EXPECT_FALSE(value.is_number_unsigned());
+        EXPECT_EQ(value.get<double>(), c.value);
+    }
+    EXPECT_EQ(parseJson("9223372036854775807").get<std::int64_t>(), 9223372036854775807);
+    EXPECT_EQ(parseJson("-9223372036854775807").get<std::int64_t>(), -9223372036854775807);
+}
+
 TEST(Json, WritesBuiltValuesWithKeysInTheirOrder) {
-    EXPECT_EQ(writeJson(Json().set("message", "x").set("title", "y")), R"({"message":"x","title":"y"})");
-    EXPECT_EQ(writeJson(Json().set("z", 1).set("a", true)), R"({"z":1,"a":true})");
+    EXPECT_EQ(writeJson({{"message", "x"}, {"title", "y"}}), R"({"message":"x","title":"y"})");
+    Json line;
+    line["z"] = 1;
+    line["a"] = true;
+    line["m"] = std::vector<std::string>{"p", "q"};
+    EXPECT_EQ(writeJson(line), R"({"z":1,"a":true,"m":["p","q"]})");
     EXPECT_EQ(writeJson(Json(std::string("\x01\x1f\r", 3))), R"("\u0001\u001f\r")");
     EXPECT_EQ(writeJson(Json(std::string("nul\0byte", 8))), R"("nul\u0000byte")");
-    EXPECT_EQ(writeJson(Json(Json::Array{Json(), Json(-7), Json("")})), R"([null,-7,""])");
-    EXPECT_EQ(writeJson(Json(Json::Object{})), "{}");
+    EXPECT_EQ(writeJson(Json::array({nullptr, -7, ""})), R"([null,-7,""])");
+    EXPECT_EQ(writeJson(Json(std::int16_t{-32768})), "-32768");
+    EXPECT_EQ(writeJson(Json::object()), "{}");
+    EXPECT_EQ(writeJson(Json::array()), "[]");
+    EXPECT_EQ(writeJson({{"k\"ey\n", "v"}}), R"({"k\"ey\n":"v"})");
 }
 
 // Every byte of ASCII in a string, as the runner has always written it: the seven named escapes, the
@@ -259,18 +305,55 @@ TEST(Json, WritesEveryAsciiByteTheOneWay) {
               "\"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\xEF\xBF\xBF\"");
 }
 
+struct Utf8WriteCase {
+    std::string text;
+    std::string written;
+};
+
+// Text that is not UTF-8 cannot be JSON: each bad sequence is written as U+FFFD, and the line stays one
+// that any JSON reader takes.
+TEST(Json, WritesBytesThatAreNotUtf8AsReplacementCharacters) {
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::vector<Utf8WriteCase> cases = {
+        {"caf\xE9", "\"caf" + bad + "\""},
+        {"\xE9t\xE9", "\"" + bad + "t" + bad + "\""},
+        {"\xFF\xFE", "\"" + bad + bad + "\""},
+        {"a\xC3", "\"a" + bad + "\""},
+        {"\xE2\x82x", "\"" + bad + "x\""},
+        {"\xED\xA0\x80", "\"" + bad + bad + bad + "\""},
+        {"\xC0\xAF\n", "\"" + bad + bad + "\\n\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string written = writeJson({{"text", c.text}});
+        EXPECT_EQ(written, "{\"text\":" + c.written + "}");
+        EXPECT_NO_THROW(parseJson(written));
+    }
+}
+
 TEST(Json, ComparesValuesNotSpellings) {
-    EXPECT_EQ(parseJson("1"), parseJson("1.0"));
-    EXPECT_EQ(parseJson("100"), parseJson("1e2"));
-    EXPECT_EQ(parseJson(R"({"a":1,"b":[2]})"), parseJson(R"({"b":[2],"a":1})"));
-    EXPECT_EQ(parseJson(R"("\u00e9")"), parseJson("\"\xC3\xA9\""));
-    EXPECT_FALSE(parseJson("[1,2]") == parseJson("[2,1]"));
-    EXPECT_FALSE(parseJson(R"("1")") == parseJson("1"));
-    EXPECT_FALSE(parseJson("true") == parseJson("1"));
-    EXPECT_FALSE(parseJson("0") == parseJson("false"));
-    EXPECT_FALSE(parseJson("null") == parseJson(R"("")"));
-    EXPECT_FALSE(parseJson(R"({"a":1})") == parseJson(R"({"a":1,"b":2})"));
-    EXPECT_FALSE(parseJson("[]") == parseJson("{}"));
+    EXPECT_TRUE(sameJson(parseJson("1"), parseJson("1.0")));
+    EXPECT_TRUE(sameJson(parseJson("100"), parseJson("1e2")));
+    EXPECT_TRUE(sameJson(parseJson("1.5"), parseJson("15e-1")));
+    EXPECT_TRUE(sameJson(parseJson(R"({"a":1,"b":[2]})"), parseJson(R"({"b":[2],"a":1})")));
+    EXPECT_TRUE(sameJson(parseJson(R"([{"x":{"p":1,"q":2}}])"), parseJson(R"([{"x":{"q":2.0,"p":1}}])")));
+    EXPECT_TRUE(sameJson(parseJson(R"("\u00e9")"), parseJson("\"\xC3\xA9\"")));
+    EXPECT_TRUE(sameJson(Json(2.0), Json(2)));
+    EXPECT_TRUE(sameJson(Json(std::uint64_t{5}), parseJson("5")));
+    EXPECT_TRUE(sameJson(Json(std::int16_t{7}), parseJson("7.0")));
+    EXPECT_TRUE(sameJson(Json(std::vector<std::string>{"a"}), parseJson(R"(["a"])")));
+    EXPECT_FALSE(sameJson(parseJson("[1,2]"), parseJson("[2,1]")));
+    EXPECT_FALSE(sameJson(parseJson("[1]"), parseJson("[1,1]")));
+    EXPECT_FALSE(sameJson(parseJson(R"("1")"), parseJson("1")));
+    EXPECT_FALSE(sameJson(parseJson("true"), parseJson("1")));
+    EXPECT_FALSE(sameJson(parseJson("0"), parseJson("false")));
+    EXPECT_FALSE(sameJson(parseJson("null"), parseJson(R"("")")));
+    EXPECT_FALSE(sameJson(parseJson("1"), parseJson("1.5")));
+    EXPECT_FALSE(sameJson(Json(2.5), Json(2)));
+    EXPECT_FALSE(sameJson(parseJson(R"({"a":1})"), parseJson(R"({"a":1,"b":2})")));
+    EXPECT_FALSE(sameJson(parseJson(R"({"a":1,"b":2})"), parseJson(R"({"a":1,"c":2})")));
+    EXPECT_FALSE(sameJson(parseJson("[]"), parseJson("{}")));
+    EXPECT_FALSE(sameJson(Json(std::numeric_limits<std::uint64_t>::max()), parseJson("-1")));
 }
 
 }  // namespace

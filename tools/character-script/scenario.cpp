@@ -133,7 +133,7 @@ class Arguments {
         if (line_[pos_] != '"') {
             fail("a text is written in double quotes");
         }
-        return json("the text").asString();
+        return json("the text").get<std::string>();
     }
 
     Json value() {
