@@ -233,6 +233,56 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
     }
 }
 
+struct Utf8Case {
+    std::string text;
+    bool valid;
+    std::size_t length;  // characters, when valid
+};
+
+// A line is taken only when it is UTF-8 as the standard allows it (no overlong forms, no surrogates,
+// nothing beyond U+10FFFF), comments included; a key types one character, however many bytes it takes.
+TEST(ScenarioLine, TakesOnlyValidUtf8AndCountsTheCharactersOfAKey) {
+    const std::vector<Utf8Case> cases = {
+        {"", true, 0},
+        {"x", true, 1},
+        {"\x1b", true, 1},
+        {"\xC3\xA9", true, 1},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", true, 2},
+        {"\xF0\x9F\x98\x80", true, 1},
+        {"\xF4\x8F\xBF\xBF", true, 1},
+        {"ab", true, 2},
+        {"\xC3", false, 0},
+        {"\xC1\xBF", false, 0},
+        {"\xED\xBF\xBF", false, 0},
+        {"\xF5\x80\x80\x80", false, 0},
+        {"a\xBF", false, 0},
+    };
+    const auto errorOf = [](const std::string& line) -> std::string {
+        try {
+            parseLine(line);
+        } catch (const ScenarioError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.valid) {
+            EXPECT_EQ(errorOf("# " + c.text), "the line is not valid UTF-8");
+            continue;
+        }
+        EXPECT_FALSE(parseLine("# " + c.text).has_value());
+        const std::string key = "key Form1 " + writeJson(Json(c.text));
+        if (c.length == 1) {
+            const auto got = parseLine(key);
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->text, c.text);
+        } else {
+            EXPECT_EQ(errorOf(key), "a key types exactly one character (key WINDOW TEXT)");
+        }
+    }
+}
+
 struct ReaderCase {
     std::string name;
     std::string input;

@@ -33,9 +33,9 @@ std::optional<std::string> Session::play(const std::vector<std::string>& lines) 
     const auto last = written.substr(start == std::string::npos ? 0 : start + 1);
     try {
         const auto line = script::parseJson(last);
-        const auto* error = line.find("error");
-        if (error != nullptr && error->isString()) {
-            return error->asString();
+        const auto error = line.find("error");
+        if (error != line.end() && error->is_string()) {
+            return error->get<std::string>();
         }
     } catch (const script::JsonError&) {
     }

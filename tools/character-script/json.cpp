@@ -1,520 +1,428 @@
 #include "tools/character-script/json.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace chargen::script {
 
 namespace {
 
-// Nesting beyond this is refused rather than followed down the stack; no scenario needs more than two.
-constexpr int kMaxDepth = 200;
-
-// The length of the UTF-8 sequence that starts at text[at], or 0 when it is not a valid one.
-std::size_t sequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    if (first < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;   // the range of the second byte, narrowed to refuse overlong forms,
-    unsigned char high = 0xBF;  // surrogates and code points beyond U+10FFFF
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        low = first == 0xE0 ? 0xA0 : 0x80;
-        high = first == 0xED ? 0x9F : 0xBF;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        low = first == 0xF0 ? 0x90 : 0x80;
-        high = first == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    if (byte(at + 1) < low || byte(at + 1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
+// Nesting beyond this is refused rather than followed; no scenario needs more than two.
+constexpr std::size_t kMaxDepth = 200;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
-class Parser {
+// How far nlohmann's reader has got in the text.
+struct Progress {
+    std::size_t taken = 0;       // the bytes it has taken
+    bool lookedPastEnd = false;  // whether it asked for one after the last
+};
+
+// The text handed to nlohmann's reader a byte at a time, counting. The reader takes no byte beyond the
+// token it is reading, but for a number: to see the number end it takes the byte after it (and keeps it
+// for the next token), unless it finds the end of the text there.
+class CountingReader {
   public:
-    Parser(std::string_view text, std::size_t pos) : text_(text), pos_(pos) {}
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-    std::size_t pos() const { return pos_; }
+    CountingReader(const char* at, Progress* progress) : at_(at), progress_(progress) {}
 
-    void skipBlanks() {
-        while (pos_ < text_.size() && isBlank(text_[pos_])) {
-            ++pos_;
-        }
+    reference operator*() const { return *at_; }
+    CountingReader& operator++() {
+        ++at_;
+        ++progress_->taken;
+        return *this;
     }
-
-    Json value(int depth) {
-        skipBlanks();
-        if (pos_ >= text_.size()) {
-            fail("a value is missing");
-        }
-        switch (text_[pos_]) {
-            case '"':
-                return string();
-            case '[':
-                return array(depth + 1);
-            case '{':
-                return object(depth + 1);
-            case 't':
-                return word("true", Json(true));
-            case 'f':
-                return word("false", Json(false));
-            case 'n':
-                return word("null", Json());
-            default:
-                if (text_[pos_] == '-' || isDigit(text_[pos_])) {
-                    return number();
-                }
-                fail("unexpected character '" + std::string(1, text_[pos_]) + "'");
-        }
+    CountingReader operator++(int) {
+        CountingReader before = *this;
+        ++*this;
+        return before;
     }
-
-    [[noreturn]] void fail(const std::string& what) const { throw JsonError(what, pos_); }
+    // The reader asks whether it is at the end before it takes each byte.
+    bool operator==(const CountingReader& other) const {
+        if (at_ == other.at_) {
+            progress_->lookedPastEnd = true;
+        }
+        return at_ == other.at_;
+    }
 
   private:
-    Json word(std::string_view spelled, Json result) {
-        if (text_.substr(pos_, spelled.size()) != spelled) {
-            fail("unexpected character '" + std::string(1, text_[pos_]) + "'");
+    const char* at_;
+    Progress* progress_;
+};
+
+// A whole number that 64 bits hold, whatever way it was written.
+bool isWhole(double d) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    return std::trunc(d) == d && d >= -kLimit && d < kLimit;
+}
+
+// The whole UTF-8 character at text[at] for a message, or the one byte when it starts none.
+std::string characterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (at + length > text.size()) {
+        length = 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            length = 1;
         }
-        pos_ += spelled.size();
-        return result;
+    }
+    return std::string(text.substr(at, length));
+}
+
+// How nlohmann says a thing in its error messages, and how this program says it.
+struct Wording {
+    std::string_view theirs;
+    std::string_view ours;
+};
+
+// What its lexer found wrong in a token.
+constexpr Wording kLexerSays[] = {
+    {"missing closing quote", "the string is not closed"},
+    {"'\\u' must be followed by 4 hex digits", "\\u needs four hex digits"},
+    {"U+D800..U+DBFF must be followed by", "a high surrogate without a low one"},
+    {"U+DC00..U+DFFF must follow", "a low surrogate without a high one"},
+    {"must be escaped", "a control character in a string must be escaped"},
+    {"ill-formed UTF-8 byte", "the string is not valid UTF-8"},
+    {"expected digit after '-'", "a number needs digits"},
+    {"expected digit after '.'", "a fraction needs digits"},
+    {"after exponent", "an exponent needs digits"},
+};
+
+// What its parser was reading when it came to a token that does not belong there.
+constexpr Wording kParserWasReading[] = {
+    {"array", "expected , or ] in an array"},
+    {"object", "expected , or } in an object"},
+    {"object key", "expected a member name"},
+    {"object separator", "expected : after a member name"},
+};
+
+// Builds the value out of the events of nlohmann's parser, holding to the rules of parseJsonValue, and
+// keeps track of where each token it was told of ends, so that it can say where the value ends and where
+// a token that does not belong starts.
+class Builder final : public nlohmann::json_sax<Json> {
+  public:
+    // The value starts at text[start]; progress counts from there.
+    Builder(std::string_view text, std::size_t start, const Progress& progress)
+        : text_(text), start_(start), progress_(progress), end_(start) {}
+
+    Json take() { return std::move(result_); }
+    // Just after the last token read.
+    std::size_t end() const { return end_; }
+    const std::optional<JsonError>& failure() const { return failure_; }
+
+    bool null() override { return add(nullptr, tokenRead()); }
+    bool boolean(bool b) override { return add(b, tokenRead()); }
+    bool number_integer(number_integer_t n) override { return add(n, numberRead()); }
+    bool number_unsigned(number_unsigned_t n) override {
+        // Past what int64_t holds: the nearest double, as for an integer too long for 64 bits.
+        if (n > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return add(static_cast<double>(n), numberRead());
+        }
+        return add(static_cast<std::int64_t>(n), numberRead());
+    }
+    bool number_float(number_float_t d, const string_t& /*spelled*/) override {
+        if (isWhole(d)) {
+            return add(static_cast<std::int64_t>(d), numberRead());
+        }
+        return add(d, numberRead());
+    }
+    bool string(string_t& s) override { return add(std::move(s), tokenRead()); }
+    bool binary(binary_t& /*bytes*/) override { return false; }  // JSON text holds none
+
+    bool start_object(std::size_t /*elements*/) override { return open(Json::object()); }
+    bool start_array(std::size_t /*elements*/) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& name) override {
+        const std::size_t at = tokenStart(true);
+        if (stack_.back()->contains(name)) {
+            return fail("member \"" + name + "\" given twice", at);
+        }
+        key_ = std::move(name);
+        end_ = tokenRead();
+        last_ = Last::Key;
+        return true;
     }
 
-    Json number() {
-        const std::size_t start = pos_;
-        bool integral = true;
-        if (text_[pos_] == '-') {
-            ++pos_;
+    // position: how many bytes the reader had taken, from 1, the end of the text counting as one more.
+    bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& error) override {
+        const std::size_t at = std::min(start_ + position - 1, text_.size());
+        if (error.id == 406) {  // a number beyond what a double holds
+            return fail("the number is out of range", tokenStart(true));
         }
-        if (pos_ < text_.size() && text_[pos_] == '0') {
-            ++pos_;
-        } else if (!digits()) {
-            fail("a number needs digits");
+        // "... syntax error while parsing CONTEXT - DETAIL"
+        const std::string_view what = error.what();
+        constexpr std::string_view kWhile = "while parsing ";
+        const auto contextAt = what.find(kWhile);
+        const auto dash = what.find(" - ", contextAt);
+        if (contextAt == std::string_view::npos || dash == std::string_view::npos) {
+            return fail(std::string(what), at);
         }
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            integral = false;
-            ++pos_;
-            if (!digits()) {
-                fail("a fraction needs digits");
-            }
-        }
-        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            integral = false;
-            ++pos_;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-                ++pos_;
-            }
-            if (!digits()) {
-                fail("an exponent needs digits");
-            }
-        }
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        if (integral) {
-            std::int64_t n = 0;
-            const auto [end, error] = std::from_chars(first, last, n);
-            if (error == std::errc{} && end == last) {
-                return Json(n);
-            }
-            // Beyond 64 bits: kept as the nearest double, as any JSON reader would.
-        }
-        double d = 0;
-        const auto [end, error] = std::from_chars(first, last, d);
-        if (error != std::errc{} || end != last || !std::isfinite(d)) {
-            pos_ = start;
-            fail("the number is out of range");
-        }
-        return Json(d);
-    }
-
-    bool digits() {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            ++pos_;
-        }
-        return pos_ > start;
-    }
-
-    std::uint32_t hex4() {
-        if (pos_ + 4 > text_.size()) {
-            fail("\\u needs four hex digits");
-        }
-        std::uint32_t code = 0;
-        const auto [end, error] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, code, 16);
-        if (error != std::errc{} || end != text_.data() + pos_ + 4) {
-            fail("\\u needs four hex digits");
-        }
-        pos_ += 4;
-        return code;
-    }
-
-    std::uint32_t escapedCodePoint() {
-        const std::uint32_t code = hex4();
-        if (code >= 0xDC00 && code <= 0xDFFF) {
-            fail("a low surrogate without a high one");
-        }
-        if (code < 0xD800 || code > 0xDBFF) {
-            return code;
-        }
-        if (text_.substr(pos_, 2) != "\\u") {
-            fail("a high surrogate without a low one");
-        }
-        pos_ += 2;
-        const std::uint32_t low = hex4();
-        if (low < 0xDC00 || low > 0xDFFF) {
-            fail("a high surrogate without a low one");
-        }
-        return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-
-    Json string() {
-        ++pos_;  // the opening quote
-        std::string out;
-        while (true) {
-            if (pos_ >= text_.size()) {
-                fail("the string is not closed");
-            }
-            const char c = text_[pos_];
-            if (c == '"') {
-                ++pos_;
-                return Json(std::move(out));
-            }
-            if (static_cast<unsigned char>(c) < 0x20) {
-                fail("a control character in a string must be escaped");
-            }
-            if (c != '\\') {
-                const std::size_t length = sequenceLength(text_, pos_);
-                if (length == 0) {
-                    fail("the string is not valid UTF-8");
+        const auto context = what.substr(contextAt + kWhile.size(), dash - contextAt - kWhile.size());
+        const auto detail = what.substr(dash + 3);
+        // Where a value or a member name may come, the parser has taken the separator before it.
+        const bool valueExpected = context == "value";
+        const bool nameExpected = context == "object key";
+        const std::size_t token = tokenStart(valueExpected || nameExpected);
+        // A token that reads well enough but does not belong where it stands: ] for a value, "b" for a
+        // comma.
+        const bool misplaced = detail.starts_with("unexpected ");
+        // A member name is read as a string, so what is wrong in the string is said.
+        const bool badName = nameExpected && !misplaced && token < text_.size() && text_[token] == '"';
+        if (!valueExpected && !badName) {
+            for (const auto& words : kParserWasReading) {
+                if (context == words.theirs) {
+                    return fail(std::string(words.ours), token);
                 }
-                out.append(text_.substr(pos_, length));
-                pos_ += length;
-                continue;
             }
-            ++pos_;
-            if (pos_ >= text_.size()) {
-                fail("the string is not closed");
+            return fail(std::string(detail), at);
+        }
+        if (misplaced || detail.starts_with("invalid literal")) {
+            if (token >= text_.size()) {
+                return fail("a value is missing", text_.size());
             }
-            const char e = text_[pos_++];
-            switch (e) {
-                case '"':
-                case '\\':
-                case '/':
-                    out += e;
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case 'u':
-                    appendUtf8(out, escapedCodePoint());
-                    break;
-                default:
-                    --pos_;
-                    fail("unknown escape \\" + std::string(1, e));
+            return fail("unexpected character '" + characterAt(text_, token) + "'", token);
+        }
+        const auto said = detail.substr(0, detail.find("; last read: "));
+        if (said.find("forbidden character after backslash") != std::string_view::npos) {
+            if (at >= text_.size()) {
+                return fail("the string is not closed", at);
+            }
+            return fail("unknown escape \\" + characterAt(text_, at), at);
+        }
+        for (const auto& words : kLexerSays) {
+            if (said.find(words.theirs) != std::string_view::npos) {
+                return fail(std::string(words.ours), troubleAt(words.ours, at));
             }
         }
+        return fail(std::string(said), at);
     }
 
-    Json array(int depth) {
-        if (depth > kMaxDepth) {
-            fail("values nested too deeply");
-        }
-        ++pos_;
-        Json::Array items;
-        skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == ']') {
-            ++pos_;
-            return Json(std::move(items));
-        }
-        while (true) {
-            items.push_back(value(depth));
-            skipBlanks();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
-            } else if (pos_ < text_.size() && text_[pos_] == ']') {
-                ++pos_;
-                return Json(std::move(items));
-            } else {
-                fail("expected , or ] in an array");
+  private:
+    // What the last event was, which tells which separator the parser took after it before the token it
+    // stopped at.
+    enum class Last { Nothing, Opened, Key, Value };
+
+    // Just after the token the reader has read.
+    std::size_t tokenRead() const { return start_ + progress_.taken; }
+    // Just after the number the reader has read: it took one byte more unless it came to the end.
+    std::size_t numberRead() const { return tokenRead() - (progress_.lookedPastEnd ? 0 : 1); }
+
+    // Where the token after the last one read starts: past blanks and, when separated is true and the
+    // parser has taken one, past the : after a member name or the , after an item.
+    std::size_t tokenStart(bool separated) const {
+        std::size_t at = end_;
+        const auto skipBlanks = [&] {
+            while (at < text_.size() && isBlank(text_[at])) {
+                ++at;
             }
+        };
+        skipBlanks();
+        if (separated && (last_ == Last::Key || last_ == Last::Value) && at < text_.size() &&
+            (text_[at] == ':' || text_[at] == ',')) {
+            ++at;
+            skipBlanks();
         }
+        return at;
     }
 
-    Json object(int depth) {
-        if (depth > kMaxDepth) {
-            fail("values nested too deeply");
-        }
-        ++pos_;
-        Json result{Json::Object{}};
-        skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == '}') {
-            ++pos_;
-            return result;
-        }
-        while (true) {
-            skipBlanks();
-            if (pos_ >= text_.size() || text_[pos_] != '"') {
-                fail("expected a member name");
+    // nlohmann stops at the byte where a string goes wrong; this program points at the digits of a \u
+    // escape that has too few, just past the surrogate escape that lacks its other half, and at the first
+    // byte of a UTF-8 sequence that breaks off.
+    std::size_t troubleAt(std::string_view reason, std::size_t at) const {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
+        if (reason == "\\u needs four hex digits") {
+            while (at > 0 && std::isxdigit(byte(at - 1)) != 0) {
+                --at;
             }
-            const std::size_t nameAt = pos_;
-            std::string name = string().asString();
-            if (result.find(name) != nullptr) {
-                pos_ = nameAt;
-                fail("member \"" + name + "\" given twice");
+        } else if (reason == "a high surrogate without a low one") {
+            if (at > 0 && text_[at - 1] == '\\') {
+                --at;  // \ud800\n: a backslash, but no \u after it
+            } else if (at >= 5 && text_[at - 5] == '\\' && text_[at - 4] == 'u') {
+                ++at;  // \ud800\u0041: stopped on the last digit of an escape that is no low surrogate
             }
-            skipBlanks();
-            if (pos_ >= text_.size() || text_[pos_] != ':') {
-                fail("expected : after a member name");
+        } else if (reason == "a low surrogate without a high one") {
+            ++at;  // stopped on its last digit
+        } else if (reason == "the string is not valid UTF-8") {
+            std::size_t lead = at;
+            while (lead > 0 && at - lead < 3 && (byte(lead - 1) & 0xC0) == 0x80) {
+                --lead;
             }
-            ++pos_;
-            result.set(std::move(name), value(depth));
-            skipBlanks();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
-            } else if (pos_ < text_.size() && text_[pos_] == '}') {
-                ++pos_;
-                return result;
-            } else {
-                fail("expected , or } in an object");
+            if (lead > 0) {
+                const unsigned char first = byte(lead - 1);
+                const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 1;
+                if (length > at - lead + 1) {
+                    at = lead - 1;  // the sequence that starts there breaks off at `at`
+                }
             }
         }
+        return at;
+    }
+
+    bool fail(std::string reason, std::size_t at) {
+        failure_.emplace(std::move(reason), at);
+        return false;
+    }
+
+    // Puts a value where the parser is: the whole result, the next item of an array or the member whose
+    // name came last.
+    Json* place(Json value) {
+        if (stack_.empty()) {
+            result_ = std::move(value);
+            return &result_;
+        }
+        Json& parent = *stack_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        return &parent.emplace(std::move(key_), std::move(value)).first.value();
+    }
+
+    bool add(Json value, std::size_t end) {
+        place(std::move(value));
+        end_ = end;
+        last_ = Last::Value;
+        return true;
+    }
+
+    bool open(Json empty) {
+        const std::size_t at = tokenStart(true);
+        if (stack_.size() >= kMaxDepth) {
+            return fail("values nested too deeply", at);
+        }
+        stack_.push_back(place(std::move(empty)));
+        end_ = tokenRead();
+        last_ = Last::Opened;
+        return true;
+    }
+
+    bool close() {
+        stack_.pop_back();
+        end_ = tokenRead();
+        last_ = Last::Value;
+        return true;
     }
 
     std::string_view text_;
-    std::size_t pos_;
+    std::size_t start_;
+    const Progress& progress_;
+    std::size_t end_;
+    Last last_ = Last::Nothing;
+    Json result_;
+    std::vector<Json*> stack_;  // the arrays and objects being filled, innermost last
+    std::string key_;
+    std::optional<JsonError> failure_;
 };
-
-void writeString(std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xF];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-void write(std::string& out, const Json& value) {
-    if (value.isNull()) {
-        out += "null";
-    } else if (value.isBool()) {
-        out += value.asBool() ? "true" : "false";
-    } else if (value.isInteger()) {
-        out += std::to_string(value.asInteger());
-    } else if (value.isNumber()) {
-        const double d = value.asDouble();
-        if (!std::isfinite(d)) {
-            out += "null";  // JSON has no spelling for them
-            return;
-        }
-        char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, d);
-        out.append(buffer, error == std::errc{} ? end : buffer);
-    } else if (value.isString()) {
-        writeString(out, value.asString());
-    } else if (value.isArray()) {
-        out += '[';
-        bool first = true;
-        for (const auto& item : value.asArray()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            write(out, item);
-        }
-        out += ']';
-    } else {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, member] : value.asObject()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            writeString(out, key);
-            out += ':';
-            write(out, member);
-        }
-        out += '}';
-    }
-}
 
 }  // namespace
 
-double Json::asDouble() const {
-    if (isInteger()) {
-        return static_cast<double>(asInteger());
-    }
-    return std::get<double>(value_);
-}
-
-Json& Json::set(std::string key, Json value) {
-    if (isNull()) {
-        value_ = Object{};
-    }
-    std::get<Object>(value_).emplace_back(std::move(key), std::move(value));
-    return *this;
-}
-
-const Json* Json::find(std::string_view key) const {
-    if (!isObject()) {
-        return nullptr;
-    }
-    for (const auto& [name, member] : asObject()) {
-        if (name == key) {
-            return &member;
-        }
-    }
-    return nullptr;
-}
-
-bool operator==(const Json& a, const Json& b) {
-    if (a.isNumber() && b.isNumber()) {
-        if (a.isInteger() && b.isInteger()) {
-            return a.asInteger() == b.asInteger();
-        }
-        return a.asDouble() == b.asDouble();
-    }
-    if (a.isObject() && b.isObject()) {
-        if (a.asObject().size() != b.asObject().size()) {
-            return false;
-        }
-        for (const auto& [key, member] : a.asObject()) {
-            const Json* other = b.find(key);
-            if (other == nullptr || !(*other == member)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    return a.value_ == b.value_;
-}
-
 Json parseJsonValue(std::string_view text, std::size_t& pos) {
-    Parser parser(text, pos);
-    Json result = parser.value(0);
-    pos = parser.pos();
-    return result;
+    std::size_t start = pos;
+    while (start < text.size() && isBlank(text[start])) {
+        ++start;
+    }
+    if (start >= text.size()) {
+        throw JsonError("a value is missing", start);
+    }
+    // nlohmann's reader skips a byte-order mark at the start of its input; inside a line it is no value.
+    if (text[start] == '\xEF') {
+        throw JsonError("unexpected character '" + characterAt(text, start) + "'", start);
+    }
+    Progress progress;
+    Builder builder(text, start, progress);
+    const CountingReader first(text.data() + start, &progress);
+    const CountingReader last(text.data() + text.size(), &progress);
+    // Not strict: the value may be followed by anything, which the caller reads on from pos.
+    if (!Json::sax_parse(first, last, &builder, Json::input_format_t::json, false)) {
+        if (builder.failure()) {
+            throw *builder.failure();
+        }
+        throw JsonError("not a JSON value", start);
+    }
+    pos = builder.end();
+    return builder.take();
 }
 
 Json parseJson(std::string_view text) {
-    Parser parser(text, 0);
-    Json result = parser.value(0);
-    parser.skipBlanks();
-    if (parser.pos() != text.size()) {
-        parser.fail("unexpected text after the value");
+    std::size_t pos = 0;
+    Json result = parseJsonValue(text, pos);
+    while (pos < text.size() && isBlank(text[pos])) {
+        ++pos;
+    }
+    if (pos != text.size()) {
+        throw JsonError("unexpected text after the value", pos);
     }
     return result;
 }
 
 std::string writeJson(const Json& value) {
-    std::string out;
-    write(out, value);
-    return out;
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = sequenceLength(text, at);
-        if (length == 0) {
+bool sameJson(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) {
+        if (a.is_number_float() || b.is_number_float()) {
+            return a.get<double>() == b.get<double>();
+        }
+        if (a.is_number_unsigned() != b.is_number_unsigned()) {
+            const Json& other = a.is_number_unsigned() ? b : a;
+            const Json& unsignedOne = a.is_number_unsigned() ? a : b;
+            return std::cmp_equal(unsignedOne.get<std::uint64_t>(), other.get<std::int64_t>());
+        }
+        return a == b;
+    }
+    if (a.type() != b.type()) {
+        return false;
+    }
+    if (a.is_object()) {
+        if (a.size() != b.size()) {
             return false;
         }
-        at += length;
-    }
-    return true;
-}
-
-std::size_t utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        // Every character has exactly one byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
+        for (const auto& [key, member] : a.items()) {
+            const auto other = b.find(key);
+            if (other == b.end() || !sameJson(member, *other)) {
+                return false;
+            }
         }
+        return true;
     }
-    return count;
+    if (a.is_array()) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!sameJson(a[i], b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return a == b;
 }
 
 }  // namespace chargen::script

@@ -1,66 +1,19 @@
 #pragma once
 
-// JSON as the runner reads a scenario's texts and values and writes its output lines. Only what those
-// need: strings are UTF-8 (escapes decoded, surrogate pairs joined), integers stay exact, and objects keep
-// their members in the order they were added, so every output line has its keys in a fixed order.
+// JSON as the runner reads a scenario's texts and values and writes its output lines, on nlohmann-json.
+// Objects keep their members in the order they were added (ordered_json), so every output line has its
+// keys in a fixed order: Json{{"message", text}, {"title", title}}, or line["caption"] = caption.
 
 #include <cstddef>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace chargen::script {
 
-class Json {
-  public:
-    using Array = std::vector<Json>;
-    using Object = std::vector<std::pair<std::string, Json>>;
-
-    // Implicit on purpose: an output line is built as line.set("control", ref).set("visible", true).
-    Json() = default;                                     // null
-    Json(std::nullptr_t) {}                               // NOLINT(google-explicit-constructor)
-    Json(bool b) : value_(b) {}                           // NOLINT(google-explicit-constructor)
-    Json(int n) : value_(std::int64_t{n}) {}              // NOLINT(google-explicit-constructor)
-    Json(std::int64_t n) : value_(n) {}                   // NOLINT(google-explicit-constructor)
-    Json(double d) : value_(d) {}                         // NOLINT(google-explicit-constructor)
-    Json(const char* s) : value_(std::string(s)) {}       // NOLINT(google-explicit-constructor)
-    Json(std::string s) : value_(std::move(s)) {}         // NOLINT(google-explicit-constructor)
-    Json(std::string_view s) : value_(std::string(s)) {}  // NOLINT(google-explicit-constructor)
-    Json(Array a) : value_(std::move(a)) {}               // NOLINT(google-explicit-constructor)
-    Json(Object o) : value_(std::move(o)) {}              // NOLINT(google-explicit-constructor)
-
-    bool isNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
-    bool isBool() const { return std::holds_alternative<bool>(value_); }
-    bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
-    bool isNumber() const { return isInteger() || std::holds_alternative<double>(value_); }
-    bool isString() const { return std::holds_alternative<std::string>(value_); }
-    bool isArray() const { return std::holds_alternative<Array>(value_); }
-    bool isObject() const { return std::holds_alternative<Object>(value_); }
-
-    // The accessors throw std::bad_variant_access on the wrong type.
-    bool asBool() const { return std::get<bool>(value_); }
-    std::int64_t asInteger() const { return std::get<std::int64_t>(value_); }
-    double asDouble() const;  // any number
-    const std::string& asString() const { return std::get<std::string>(value_); }
-    const Array& asArray() const { return std::get<Array>(value_); }
-    const Object& asObject() const { return std::get<Object>(value_); }
-
-    // Appends a member; a null value becomes an empty object first.
-    Json& set(std::string key, Json value);
-    // The member of an object, nullptr when there is none or this is no object.
-    const Json* find(std::string_view key) const;
-
-    // Numbers are equal when their values are (1 == 1.0); objects when they hold the same members in any
-    // order.
-    friend bool operator==(const Json& a, const Json& b);
-
-  private:
-    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> value_;
-};
+using Json = nlohmann::ordered_json;
 
 class JsonError : public std::runtime_error {
   public:
@@ -70,7 +23,9 @@ class JsonError : public std::runtime_error {
           offset_(offset) {}
     // What is wrong, without where.
     const std::string& reason() const { return reason_; }
-    // Where in the text the problem lies, counted in bytes from 0.
+    // Where in the text the problem lies, counted in bytes from 0: the token that does not belong where it
+    // stands, or in a string the character, escape or UTF-8 sequence at fault; the length of the text when
+    // the value is cut short.
     std::size_t offset() const { return offset_; }
 
   private:
@@ -80,16 +35,21 @@ class JsonError : public std::runtime_error {
 
 // The one value that the whole text holds, blanks around it allowed. Throws JsonError.
 Json parseJson(std::string_view text);
-// One value that starts at pos (blanks before it skipped); pos is left just after it. Throws JsonError.
+// One value that starts at pos (blanks before it skipped); pos is left just after it, whatever follows.
+// Throws JsonError.
+//
+// Strings are UTF-8 with their escapes decoded and surrogate pairs joined; a lone surrogate, bytes that
+// are not UTF-8, a member given twice and nesting deeper than 200 are refused. A number whose value is a
+// whole number that 64 bits hold is an integer (2, 2.0 and 2e0 alike); any other is a double.
 Json parseJsonValue(std::string_view text, std::size_t& pos);
 
-// Without blanks: {"message":"x","title":"y"}. Integers without a decimal point.
+// Without blanks: {"message":"x","title":"y"}. Integers without a decimal point; strings as they are but
+// for ", \ and the control characters below 0x20, which are escaped (\n, \u001b). Bytes that are not
+// UTF-8 are written as U+FFFD, so that every line stays JSON that any reader takes.
 std::string writeJson(const Json& value);
 
-// Whether the bytes are UTF-8 as the standard allows it: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-bool isValidUtf8(std::string_view text);
-// The number of characters of valid UTF-8.
-std::size_t utf8Length(std::string_view text);
+// Whether two values are the same: numbers when their values are (1 == 1.0), objects when they hold the
+// same members in any order, arrays item by item. Json's own == takes the order of members into account.
+bool sameJson(const Json& a, const Json& b);
 
 }  // namespace chargen::script

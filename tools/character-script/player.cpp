@@ -11,27 +11,26 @@ namespace chargen::script {
 namespace {
 
 Json controlLine(const ControlReading& r, bool withLayout) {
-    Json line;
-    line.set("control", r.ref).set("kind", kindName(r.kind)).set("visible", r.visible).set("shown", r.shown);
+    Json line = {{"control", r.ref}, {"kind", kindName(r.kind)}, {"visible", r.visible}, {"shown", r.shown}};
     if (hasCaption(r.kind)) {
-        line.set("caption", r.caption);
+        line["caption"] = r.caption;
     }
     if (hasText(r.kind)) {
-        line.set("text", r.text);
+        line["text"] = r.text;
     }
     if (r.kind == ControlKind::CheckBox) {
-        line.set("value", r.value);
+        line["value"] = r.value;
     } else if (r.kind == ControlKind::OptionButton) {
-        line.set("value", r.value != 0);
+        line["value"] = r.value != 0;
     }
     if (withLayout) {
-        line.set("container", r.container)
-            .set("left", r.place.left)
-            .set("top", r.place.top)
-            .set("width", r.place.width)
-            .set("height", r.place.height);
+        line["container"] = r.container;
+        line["left"] = r.place.left;
+        line["top"] = r.place.top;
+        line["width"] = r.place.width;
+        line["height"] = r.place.height;
         if (r.kind == ControlKind::ComboBox) {
-            line.set("list", Json::Array(r.list.begin(), r.list.end()));
+            line["list"] = r.list;
         }
     }
     return line;
@@ -45,23 +44,17 @@ Json fieldJson(const std::string& text) {
 }
 template <typename T, int Count>
 Json fieldJson(const SlotArray<T, Count>& slots) {
-    Json::Array items;
+    Json items = Json::array();
     for (const auto& item : slots) {
         items.push_back(fieldJson(item));
     }
-    return Json(std::move(items));
+    return items;
 }
 
 Json stateJson(const CharacterState& state) {
-    Json fields{Json::Object{}};
-    forEachField(state, [&](std::string_view name, const auto& field) {
-        fields.set(std::string(name), fieldJson(field));
-    });
+    Json fields = Json::object();
+    forEachField(state, [&](std::string_view name, const auto& field) { fields[name] = fieldJson(field); });
     return fields;
-}
-
-Json textArray(const std::vector<std::string>& texts) {
-    return Json::Array(texts.begin(), texts.end());
 }
 
 ControlReading readControl(Driver& driver, const Target& target) {
@@ -142,7 +135,7 @@ void Player::write(const Json& line) {
 }
 
 void Player::writeError(const std::string& text, int line) {
-    write(Json().set("error", text).set("line", line));
+    write({{"error", text}, {"line", line}});
 }
 
 int Player::play(std::istream& scenario, Driver& driver) {
@@ -177,7 +170,7 @@ int Player::playLines(std::istream& scenario, Driver& driver) {
         return kScenarioError;
     }
     if (!queued_.empty()) {
-        write(Json().set("unused_answers", static_cast<int>(queued_.size())));
+        write({{"unused_answers", static_cast<int>(queued_.size())}});
     }
     return failures_ > 0 ? kSomeFailed : kAllHeld;
 }
@@ -197,7 +190,7 @@ void Player::run(const Command& command, Driver& driver) {
             queued_.push_back({command.verb, command.text, command.source});
             break;
         case Verb::Title:
-            write(Json().set("title", driver.title()));
+            write({{"title", driver.title()}});
             break;
         case Verb::Show:
         case Verb::State:
@@ -353,10 +346,10 @@ void Player::check(const Command& command, Driver& driver) {
                     }
                 }
             }
-            write(Json().set("state", stateJson(driver.state())));
+            write({{"state", stateJson(driver.state())}});
             break;
         default:
-            write(Json().set("state", stateJson(driver.state())));
+            write({{"state", stateJson(driver.state())}});
             break;
     }
 }
@@ -366,8 +359,8 @@ Json Player::actual(const Command& command, Driver& driver) const {
         case ExpectForm::Property: {
             const auto reading = readControl(driver, command.target);
             const Json line = controlLine(reading, false);
-            const Json* value = line.find(command.word);
-            if (value == nullptr) {
+            const auto value = line.find(command.word);
+            if (value == line.end()) {
                 throw ScenarioError(reading.ref + " is " + withArticle(reading.kind) + ", which has no " +
                                     command.word);
             }
@@ -386,19 +379,19 @@ Json Player::actual(const Command& command, Driver& driver) const {
             if (command.slot == kNoIndex) {
                 return *whole;
             }
-            if (!whole->isArray()) {
+            if (!whole->is_array()) {
                 throw ScenarioError(command.word + " has no slots");
             }
-            const auto count = static_cast<int>(whole->asArray().size());
+            const auto count = static_cast<int>(whole->size());
             if (command.slot < 1 || command.slot > count) {
                 throw ScenarioError(command.word + " has the slots 1 to " + std::to_string(count));
             }
-            return whole->asArray()[static_cast<std::size_t>(command.slot - 1)];
+            return (*whole)[static_cast<std::size_t>(command.slot - 1)];
         }
         case ExpectForm::Messages:
-            return textArray(messages_);
+            return messages_;
         case ExpectForm::Inputs:
-            return textArray(inputs_);
+            return inputs_;
         case ExpectForm::Open:
             return driver.isOpen(command.word);
         case ExpectForm::Title:
@@ -409,9 +402,9 @@ Json Player::actual(const Command& command, Driver& driver) const {
 
 void Player::expect(const Command& command, Driver& driver) {
     const Json held = actual(command, driver);
-    if (!(held == command.value)) {
+    if (!sameJson(held, command.value)) {
         ++failures_;
-        write(Json().set("failed", command.source).set("line", line_).set("actual", held));
+        write({{"failed", command.source}, {"line", line_}, {"actual", held}});
     }
 }
 
@@ -420,7 +413,7 @@ void Player::messageShown(const std::string& text, const std::string& title) {
         return;
     }
     messages_.push_back(text);
-    write(Json().set("message", text).set("title", title));
+    write({{"message", text}, {"title", title}});
 }
 
 std::optional<Player::Queued> Player::takeQueued(Verb fits, const std::string& box, const std::string& about) {
@@ -447,7 +440,7 @@ std::optional<EventSink::Answer> Player::inputRequested(const std::string& promp
     }
     const bool cancelled = next->verb == Verb::Cancel;
     inputs_.push_back(prompt);
-    write(Json().set("input", prompt).set("answer", cancelled ? std::string() : next->text));
+    write({{"input", prompt}, {"answer", cancelled ? std::string() : next->text}});
     return Answer{cancelled ? std::string() : next->text, cancelled};
 }
 
@@ -458,7 +451,7 @@ std::optional<EventSink::FileChoice> Player::fileRequested(std::string_view kind
     }
     const bool cancelled = next->verb == Verb::Cancel;
     const std::string path = cancelled ? std::string() : next->text;
-    write(Json().set("file", kind).set("path", path));
+    write({{"file", kind}, {"path", path}});
     return FileChoice{path, cancelled};
 }
 
@@ -482,7 +475,7 @@ std::optional<std::string> Player::questionAsked(const std::string& question, co
         pendingError_ = "the question \"" + question + "\" has no button \"" + pressed + "\", only " + names;
         return std::nullopt;
     }
-    write(Json().set("question", question).set("title", title).set("answer", pressed));
+    write({{"question", question}, {"title", title}, {"answer", pressed}});
     return pressed;
 }
 
@@ -494,32 +487,32 @@ void Player::dialogRefused(const std::string& why) {
 
 void Player::windowOpened(std::string_view window) {
     if (!pendingError_) {
-        write(Json().set("window", window).set("open", true));
+        write({{"window", window}, {"open", true}});
     }
 }
 
 void Player::windowClosed(std::string_view window) {
     if (!pendingError_) {
-        write(Json().set("window", window).set("open", false));
+        write({{"window", window}, {"open", false}});
     }
 }
 
 void Player::printed(std::string_view window) {
     if (!pendingError_) {
-        write(Json().set("print", window));
+        write({{"print", window}});
     }
 }
 
 void Player::exported(const std::string& path) {
     if (!pendingError_) {
-        write(Json().set("export", path));
+        write({{"export", path}});
     }
 }
 
 void Player::programExited() {
     exited_ = true;
     if (!pendingError_) {
-        write(Json().set("exit", true));
+        write({{"exit", true}});
     }
 }
 

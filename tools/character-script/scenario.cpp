@@ -4,6 +4,7 @@
 #include <istream>
 #include <utility>
 
+#include "files/utf8.h"
 #include "tools/character-script/driver.h"
 
 namespace chargen::script {
@@ -63,6 +64,18 @@ bool isIdentifier(std::string_view name) {
     return true;
 }
 
+// The number of characters of valid UTF-8: every character has exactly one byte that is not a
+// continuation byte.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::optional<ParsedRef> parseName(std::string_view text) {
     auto ref = parseRef(text);
     if (!ref || !isIdentifier(ref->name)) {
@@ -120,7 +133,7 @@ class Arguments {
         if (line_[pos_] != '"') {
             fail("a text is written in double quotes");
         }
-        return json("the text").asString();
+        return json("the text").get<std::string>();
     }
 
     Json value() {
@@ -225,7 +238,7 @@ void readArguments(Command& command, Arguments& args) {
         case Verb::Key:
             command.word = args.window();
             command.text = args.text();
-            if (utf8Length(command.text) != 1) {
+            if (characterCount(command.text) != 1) {
                 args.fail("a key types exactly one character");
             }
             break;
@@ -277,7 +290,7 @@ std::optional<Command> parseLine(std::string_view line) {
     if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
         throw ScenarioError("the line holds a NUL byte at column " + std::to_string(nul + 1));
     }
-    if (!isValidUtf8(line)) {
+    if (!isUtf8(line)) {
         throw ScenarioError("the line is not valid UTF-8");
     }
     std::size_t indent = 0;
