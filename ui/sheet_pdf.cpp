@@ -48,8 +48,8 @@ bool isBlank(const QString& card) {
 }
 
 const ControlSpec& row(const std::vector<ControlSpec>& table, std::string_view name, int index = kNoIndex) {
-    const auto found = std::find_if(table.begin(), table.end(), [&](const ControlSpec& spec) {
-        return spec.name == name && spec.index == index;
+    const auto found = std::find_if(table.begin(), table.end(), [&](const ControlSpec& row) {
+        return row.name == name && row.index == index;
     });
     if (found == table.end()) {
         // The names asked for are the window's own: only a broken table lacks one.
@@ -59,8 +59,8 @@ const ControlSpec& row(const std::vector<ControlSpec>& table, std::string_view n
 }
 
 // The control's font as the window draws it: its own, or the window's default.
-QFont fontOf(const ControlSpec& spec) {
-    return fontFor(spec.font.family.empty() ? form1Window().defaultFont : spec.font);
+QFont fontOf(const ControlSpec& row) {
+    return fontFor(row.font.family.empty() ? form1Window().defaultFont : row.font);
 }
 
 QString withoutTrailingSpaces(QString line) {
@@ -326,9 +326,9 @@ std::optional<std::string> whyNotWritable(const QString& path) {
 // The largest of the window's card boxes: the least room the paper must leave inside its margins.
 QSizeF largestCardBoxTwips(const std::vector<ControlSpec>& table) {
     QSizeF largest;
-    for (const ControlSpec& spec : table) {
-        if (spec.name == "actionbox" || spec.name == "ModifierBox" || spec.name == "ChallengeBox") {
-            largest = largest.expandedTo(QSizeF(spec.place.width, spec.place.height));
+    for (const ControlSpec& row : table) {
+        if (row.name == "actionbox" || row.name == "ModifierBox" || row.name == "ChallengeBox") {
+            largest = largest.expandedTo(QSizeF(row.place.width, row.place.height));
         }
     }
     return largest;
