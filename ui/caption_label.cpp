@@ -45,6 +45,16 @@ void wrapParagraph(const QString& paragraph, int maxWidth,
     lines << line;
 }
 
+
+QString withoutTrailingSpaces(QString line) {
+    while (line.endsWith(u' ')) {
+        line.chop(1);
+    }
+    return line;
+}
+
+}  // namespace
+
 // The caption's lines before wrapping: CR LF, or a lone CR or LF, ends one. A break at the very end opens
 // no further line.
 QStringList paragraphs(const QString& caption) {
@@ -67,15 +77,6 @@ QStringList paragraphs(const QString& caption) {
     }
     return out;
 }
-
-QString withoutTrailingSpaces(QString line) {
-    while (line.endsWith(u' ')) {
-        line.chop(1);
-    }
-    return line;
-}
-
-}  // namespace
 
 QStringList wrapCaption(const QString& caption, int maxWidth,
                         const std::function<qreal(const QString&)>& advance) {

@@ -13,6 +13,10 @@
 
 namespace chargen::ui {
 
+// The caption's lines before wrapping: CR LF, or a lone CR or LF, ends one. A break at the very end opens
+// no further line.
+QStringList paragraphs(const QString& caption);
+
 // The lines a caption is drawn in at most maxWidth wide, measured by advance. A line breaks before a word
 // that does not fit, or at a space that does not fit (that space is dropped); a word wider than a whole
 // line stands alone on its line.

@@ -82,29 +82,6 @@ struct Face {
     qreal advance(const QString& text) const { return metrics.horizontalAdvance(text); }
 };
 
-// The text's lines before wrapping, as the window's labels take them: CR LF, or a lone CR or LF, ends
-// one; a break at the very end opens no further line.
-QStringList paragraphsOf(const QString& text) {
-    QStringList out;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-                ++i;
-            }
-            out << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty()) {
-        out << current;
-    }
-    return out;
-}
-
 // A line too wide for the room and without a blank to wrap at, broken between two letters.
 void appendBrokenBetweenLetters(const QString& line, int room, const Face& face, QStringList& lines) {
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
@@ -129,7 +106,7 @@ QStringList linesOf(const QString& text, qreal width, const Face& face) {
     const int room = static_cast<int>(std::floor(width));
     const auto advance = [&face](const QString& s) { return face.advance(s); };
     QStringList lines;
-    for (const QString& paragraph : paragraphsOf(text)) {
+    for (const QString& paragraph : paragraphs(text)) {
         // Most lines fit whole; only the others are measured word by word.
         if (face.advance(paragraph) <= room) {
             lines << paragraph;
