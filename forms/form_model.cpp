@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace chargen {
 
@@ -147,6 +148,9 @@ bool FormModel::isShown(ControlId id) const {
 }
 
 void FormModel::notify(ControlId id, Property property) {
+    if (notingChanges_) {
+        changes_.push_back({id, property});
+    }
     if (observer_ != nullptr) {
         observer_->propertyChanged(id, property);
     }
@@ -253,6 +257,12 @@ void FormModel::putBackUserInput() {
     }
 }
 
+FormModel::UserInputScope::UserInputScope(FormModel& model, UserCommand command) : model_(model) {
+    if (model_.userInputDepth_++ == 0) {
+        model_.userCommand_ = std::move(command);
+    }
+}
+
 FormModel::UserInputScope::~UserInputScope() {
     if (--model_.userInputDepth_ == 0 && model_.afterUserInput_) {
         const Handler handler = model_.afterUserInput_;
@@ -281,7 +291,7 @@ std::string FormModel::shownTitle() const {
 }
 
 void FormModel::userType(ControlId id, std::string text) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Type, id, {}});
     auto& c = mutableControl(id);
     if (c.text != text) {
         c.text = std::move(text);
@@ -290,14 +300,14 @@ void FormModel::userType(ControlId id, std::string text) {
 }
 
 void FormModel::userPick(ControlId id, std::string item) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Pick, id, {}});
     UserInput before{id, control(id).text, control(id).value};
     userType(id, std::move(item));
     raiseClick(id, std::move(before));
 }
 
 void FormModel::userCheck(ControlId id, int value) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Check, id, {}});
     UserInput before{id, control(id).text, control(id).value};
     auto& c = mutableControl(id);
     if (c.value != value) {
@@ -308,7 +318,7 @@ void FormModel::userCheck(ControlId id, int value) {
 }
 
 void FormModel::userSelect(ControlId id) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Select, id, {}});
     const auto group = control(id).container;
     for (ControlId other = 0; other < controlCount(); ++other) {
         auto& c = mutableControl(other);
@@ -326,33 +336,71 @@ void FormModel::userSelect(ControlId id) {
 }
 
 void FormModel::userClick(ControlId id) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Click, id, {}});
     raiseClick(id);
 }
 
 void FormModel::userKeyPress() {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::KeyPress, 0, {}});
     if (keyPress_) {
         const Handler handler = keyPress_;
         handler();
     }
 }
 
-bool FormModel::hasMenuCommand(std::string_view command) const {
-    for (const auto& menu : menus_) {
-        for (const auto& c : menu.commands) {
+namespace {
+
+// The command of that name in the menus, const or not as the menus are.
+template <typename Menus>
+auto* commandIn(Menus& menus, std::string_view command) {
+    decltype(&menus.front().commands.front()) found = nullptr;
+    for (auto& menu : menus) {
+        for (auto& c : menu.commands) {
             if (c.name == command) {
-                return true;
+                found = &c;
             }
         }
     }
-    return false;
+    return found;
+}
+
+}  // namespace
+
+MenuCommandSpec* FormModel::findMenuCommand(std::string_view command) {
+    return commandIn(menus_, command);
+}
+
+bool FormModel::hasMenuCommand(std::string_view command) const {
+    return commandIn(menus_, command) != nullptr;
+}
+
+const MenuCommandSpec& FormModel::menuCommand(std::string_view command) const {
+    const auto* found = commandIn(menus_, command);
+    if (found == nullptr) {
+        throw std::out_of_range(window_.name + " has no menu command " + std::string(command));
+    }
+    return *found;
+}
+
+void FormModel::setMenuCommand(std::string_view command, std::string caption, bool enabled) {
+    auto* found = findMenuCommand(command);
+    if (found == nullptr) {
+        throw std::out_of_range(window_.name + " has no menu command " + std::string(command));
+    }
+    if (found->caption == caption && found->enabled == enabled) {
+        return;
+    }
+    found->caption = std::move(caption);
+    found->enabled = enabled;
+    if (observer_ != nullptr) {
+        observer_->menuCommandChanged(*found);
+    }
 }
 
 std::optional<std::string> FormModel::commandForShortcut(std::string_view shortcut) const {
     for (const auto& menu : menus_) {
         for (const auto& c : menu.commands) {
-            if (!c.shortcut.empty() && c.shortcut == shortcut) {
+            if (c.hasShortcut(shortcut)) {
                 return c.name;
             }
         }
@@ -360,8 +408,64 @@ std::optional<std::string> FormModel::commandForShortcut(std::string_view shortc
     return std::nullopt;
 }
 
+void FormModel::noteChanges(bool on) {
+    notingChanges_ = on;
+    changes_.clear();
+}
+
+std::vector<PropertyRef> FormModel::takeChanges() {
+    return std::exchange(changes_, {});
+}
+
+std::string_view FormModel::textOf(PropertyRef ref) const {
+    const auto& c = control(ref.id);
+    return ref.property == Property::Caption ? std::string_view(c.caption)
+           : ref.property == Property::Text  ? std::string_view(c.text)
+                                             : std::string_view();
+}
+
+int FormModel::numberOf(PropertyRef ref) const {
+    const auto& c = control(ref.id);
+    return ref.property == Property::Visible ? static_cast<int>(c.visible)
+           : ref.property == Property::Value ? c.value
+                                             : 0;
+}
+
+void FormModel::setProperty(PropertyRef ref, std::string_view text, int number) {
+    auto& c = mutableControl(ref.id);
+    switch (ref.property) {
+        case Property::Visible:
+            if (c.visible != (number != 0)) {
+                c.visible = number != 0;
+                notify(ref.id, ref.property);
+            }
+            break;
+        case Property::Caption:
+            if (c.caption != text) {
+                c.caption = text;
+                notify(ref.id, ref.property);
+            }
+            break;
+        case Property::Text:
+            if (c.text != text) {
+                c.text = text;
+                notify(ref.id, ref.property);
+            }
+            break;
+        case Property::Value:
+            if (c.value != number) {
+                c.value = number;
+                notify(ref.id, ref.property);
+            }
+            break;
+    }
+}
+
 void FormModel::userChoose(std::string_view command) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::Menu, 0, std::string(command)});
+    if (const auto* spec = findMenuCommand(command); spec != nullptr && !spec->enabled) {
+        return;
+    }
     const auto it = menuHandlers_.find(std::string(command));
     if (it != menuHandlers_.end()) {
         const Handler handler = it->second;
@@ -370,7 +474,7 @@ void FormModel::userChoose(std::string_view command) {
 }
 
 void FormModel::userChooseItem(std::string_view command, int item) {
-    const UserInputScope scope(*this);
+    const UserInputScope scope(*this, {UserCommand::Kind::MenuItem, 0, std::string(command)});
     const auto it = menuItemHandlers_.find(std::string(command));
     if (it != menuItemHandlers_.end()) {
         const auto handler = it->second;

@@ -100,6 +100,14 @@ struct MenuCommandSpec {
     bool separatorBefore = false;
     // A submenu of items chosen by number from 1 ("Recent(k)"), whose items the platform lists.
     bool numberedItems = false;
+    // A second key for the same command ("Ctrl+Y" beside "Ctrl+Shift+Z"), or empty.
+    std::string otherShortcut = {};
+    // A disabled command is greyed in the menu and its keys do nothing.
+    bool enabled = true;
+
+    bool hasShortcut(std::string_view keys) const {
+        return !keys.empty() && (keys == shortcut || keys == otherShortcut);
+    }
 };
 
 struct MenuSpec {
@@ -149,6 +157,24 @@ class FormObserver {
     virtual void propertyChanged(ControlId id, Property property) = 0;
     // The window's title or its modified marker changed.
     virtual void titleChanged() {}
+    // A menu command's caption or whether it is enabled changed.
+    virtual void menuCommandChanged(const MenuCommandSpec& /*command*/) {}
+};
+
+// One property of a control as it was changed, for whoever keeps a record of changes.
+struct PropertyRef {
+    ControlId id = 0;
+    Property property = Property::Visible;
+
+    bool operator==(const PropertyRef&) const = default;
+};
+
+// What the user did, as the outermost user* call or menu choice names it.
+struct UserCommand {
+    enum class Kind { None, Type, Pick, Check, Select, Click, KeyPress, Menu, MenuItem };
+    Kind kind = Kind::None;
+    ControlId control = 0;    // for the control kinds
+    std::string menuCommand;  // for Menu and MenuItem
 };
 
 using Handler = std::function<void()>;
@@ -217,6 +243,20 @@ class FormModel {
     bool hasMenuCommand(std::string_view command) const;
     // The menu command with this shortcut ("F2", "Ctrl+P"), if any.
     std::optional<std::string> commandForShortcut(std::string_view shortcut) const;
+    // Throws std::out_of_range for a command the menus do not have.
+    const MenuCommandSpec& menuCommand(std::string_view command) const;
+    // A command's caption, and whether it can be chosen; choosing a disabled command does nothing.
+    void setMenuCommand(std::string_view command, std::string caption, bool enabled);
+
+    // The user input under way, or the last one when none is.
+    const UserCommand& lastUserCommand() const { return userCommand_; }
+    // While on, every property that changes is noted, in order, until takeChanges hands the notes over.
+    void noteChanges(bool on);
+    std::vector<PropertyRef> takeChanges();
+    // A property's text (Caption or Text) or number (Visible or Value), and setting it as set* does.
+    std::string_view textOf(PropertyRef ref) const;
+    int numberOf(PropertyRef ref) const;
+    void setProperty(PropertyRef ref, std::string_view text, int number);
 
     void onClick(Ref ref, Handler handler);
     void onKeyPress(Handler handler) { keyPress_ = std::move(handler); }
@@ -238,6 +278,7 @@ class FormModel {
     void setObserver(FormObserver* observer) { observer_ = observer; }
 
   private:
+    MenuCommandSpec* findMenuCommand(std::string_view command);
     Control& mutableControl(ControlId id) { return controls_.at(static_cast<std::size_t>(id)); }
     void notify(ControlId id, Property property);
     // What a pick or tick found in its control, for putBackUserInput.
@@ -251,7 +292,7 @@ class FormModel {
     // (a pick types the item first).
     class UserInputScope {
       public:
-        explicit UserInputScope(FormModel& model) : model_(model) { ++model_.userInputDepth_; }
+        UserInputScope(FormModel& model, UserCommand command);
         ~UserInputScope();
         UserInputScope(const UserInputScope&) = delete;
         UserInputScope& operator=(const UserInputScope&) = delete;
@@ -287,6 +328,9 @@ class FormModel {
     bool modified_ = false;
     Handler keyPress_;
     std::optional<UserInput> inputBeingHandled_;
+    UserCommand userCommand_;
+    bool notingChanges_ = false;
+    std::vector<PropertyRef> changes_;
     FormObserver* observer_ = nullptr;
 };
 
