@@ -84,11 +84,12 @@ std::optional<std::string> unknownChallenge(const CharacterState& state) {
 
 FileHelpCommands::FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform,
                                    ViewBlocks& views, ActionEditor& actions, ModifierEditor& modifiers,
-                                   Challenges& challenges)
+                                   Challenges& challenges, History& history)
     : Presenter(model, state, platform, views),
       actions_(actions),
       modifiers_(modifiers),
       challenges_(challenges),
+      history_(history),
       saved_(withoutWorkingFields(characterIn(model, state))) {}
 
 Character FileHelpCommands::currentCharacter() const {
@@ -99,15 +100,29 @@ std::string FileHelpCommands::documentName() const {
     return file_.empty() ? "Untitled" : file_.filename().string();
 }
 
+bool FileHelpCommands::hasUnsavedChanges() const {
+    return currentCharacter() != saved_;
+}
+
 void FileHelpCommands::refreshTitle() {
-    const std::string caption = model_.window().caption;
-    const bool modified = currentCharacter() != saved_;
-    model_.setTitle(file_.empty() ? caption : documentName() + "[*] - " + caption, modified);
+    const std::string& caption = model_.window().caption;
+    if (file_.empty()) {
+        // No file, no marker: whether there is anything to save is worked out when it is asked.
+        model_.setTitle(caption, false);
+        return;
+    }
+    model_.setTitle(documentName() + "[*] - " + caption, hasUnsavedChanges());
+}
+
+void FileHelpCommands::restoreDocument(const Document& document) {
+    file_ = document.file;
+    saved_ = document.saved;
+    refreshTitle();
 }
 
 bool FileHelpCommands::mayDiscardChanges() {
     refreshTitle();
-    if (!model_.modified()) {
+    if (!hasUnsavedChanges()) {
         return true;
     }
     const auto answer = platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
@@ -116,7 +131,7 @@ bool FileHelpCommands::mayDiscardChanges() {
     }
     if (answer == "Save") {
         SaveClick();
-        return !model_.modified();
+        return !hasUnsavedChanges();
     }
     return false;
 }
@@ -161,6 +176,8 @@ bool FileHelpCommands::openFile(const std::filesystem::path& path) {
     }
     showOpenedCharacter(*read.character);
     nowInFile(path);
+    // Another character: nothing before it can be undone.
+    history_.clear();
     return true;
 }
 

@@ -10,16 +10,17 @@
 #include "core/character.h"
 #include "forms/action_editor.h"
 #include "forms/challenges.h"
+#include "forms/history.h"
 #include "forms/modifier_editor.h"
 #include "forms/presenter.h"
 
 namespace chargen {
 
-class FileHelpCommands : public Presenter {
+class FileHelpCommands : public Presenter, public DocumentKeeper {
   public:
-    // New Character frees every slot through the presenter that owns it.
+    // New Character frees every slot through the presenter that owns it; Open starts a new history.
     FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views,
-                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges);
+                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges, History& history);
 
     void NewClick();
     void OpenClick();
@@ -39,8 +40,14 @@ class FileHelpCommands : public Presenter {
     // Asks whether to save changes that are in no file, when there are any. True when the window may
     // close: nothing to save, Discard, or Save and the file was written.
     bool mayDiscardChanges();
-    // The title and its modified marker, for the character as it is now. Runs after every user input.
+    // Whether the character differs from the one its file holds, or from the one New Character left while
+    // it is in no file.
+    bool hasUnsavedChanges() const;
+    // The title, and its modified marker while the character is in a file, for the character as it is
+    // now. Runs after every user input that may have changed it.
     void refreshTitle();
+    // Undo or redo of New Character: the file the character was in, and what that file holds.
+    void restoreDocument(const Document& document) override;
 
   private:
     Character currentCharacter() const;
@@ -65,6 +72,7 @@ class FileHelpCommands : public Presenter {
     ActionEditor& actions_;
     ModifierEditor& modifiers_;
     Challenges& challenges_;
+    History& history_;
     std::filesystem::path file_;  // empty while the character is in no file
     // The character as its file holds it, or as New Character left it while it is in no file.
     Character saved_;

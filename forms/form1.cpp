@@ -15,9 +15,16 @@ Form1::Form1(Platform& platform)
       modifiers_(model_, state_, platform_, views_),
       challenges_(model_, state_, platform_, views_),
       sheet_(model_, state_, platform_, views_),
-      files_(model_, state_, platform_, views_, actions_, modifiers_, challenges_) {
+      history_(model_, state_, {"New"}),
+      files_(model_, state_, platform_, views_, actions_, modifiers_, challenges_, history_) {
     registerHandlers();
-    model_.onAfterUserInput([this] { files_.refreshTitle(); });
+    history_.setDocumentKeeper(&files_);
+    model_.onAfterUserInput([this] {
+        history_.inputDone();
+        if (history_.lastInputChangedEntries()) {
+            files_.refreshTitle();
+        }
+    });
 }
 
 Character Form1::record() const {
@@ -31,6 +38,8 @@ void Form1::registerHandlers() {
     model_.onMenu("Save", [this] { files_.SaveClick(); });
     model_.onMenu("SaveAs", [this] { files_.SaveAsClick(); });
     model_.onMenu("ExportPdf", [this] { files_.ExportPdfClick(); });
+    model_.onMenu("Undo", [this] { history_.undo(); });
+    model_.onMenu("Redo", [this] { history_.redo(); });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

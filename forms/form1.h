@@ -12,6 +12,7 @@
 #include "forms/challenges.h"
 #include "forms/file_help_commands.h"
 #include "forms/form_model.h"
+#include "forms/history.h"
 #include "forms/identity_view.h"
 #include "forms/modifier_editor.h"
 #include "forms/platform.h"
@@ -38,6 +39,9 @@ class Form1 {
     void openAtStart(const std::filesystem::path& path) { files_.openAtStart(path); }
     // The close button: asks whether to save changes that are in no file; true when the window may close.
     bool mayClose() { return files_.mayDiscardChanges(); }
+    // Whether the character has changes that are in no file.
+    bool hasUnsavedChanges() const { return files_.hasUnsavedChanges(); }
+    const History& history() const { return history_; }
 
   private:
     void registerHandlers();
@@ -52,6 +56,7 @@ class Form1 {
     ModifierEditor modifiers_;
     Challenges challenges_;
     SheetPages sheet_;
+    History history_;
     FileHelpCommands files_;
 };
 

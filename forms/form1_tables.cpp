@@ -36,6 +36,12 @@ std::vector<MenuSpec> form1Menus() {
           {"ExportPdf", "Export Sheet as PDF...", ""},
           {"Print", "Print", "Ctrl+P", true},
           {"Quit", "Quit", "Ctrl+Q", true}}},
+        // Named by the step they would take back or do again ("Undo Accept Action") once there is one.
+        {"e",
+         "Edit",
+         {{.name = "Undo", .caption = "Undo", .shortcut = "Ctrl+Z", .enabled = false},
+          {.name = "Redo", .caption = "Redo", .shortcut = "Ctrl+Shift+Z", .otherShortcut = "Ctrl+Y",
+           .enabled = false}}},
         {"v",
          "View",
          {{"info", "Info", ""},

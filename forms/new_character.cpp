@@ -6,6 +6,7 @@
 namespace chargen {
 
 void FileHelpCommands::NewClick() {
+    Document before{file_, saved_};
     model_.setCaption("lbltotal", "");
     model_.show("lbltotototot");
     model_.show("lbltotal");
@@ -55,6 +56,10 @@ void FileHelpCommands::NewClick() {
     file_.clear();
     saved_ = currentCharacter();
     refreshTitle();
+    // Undoing New Character puts the file back with the character.
+    if (Document after{file_, saved_}; after != before) {
+        history_.noteDocumentChange(std::move(before), std::move(after));
+    }
 }
 
 }  // namespace chargen

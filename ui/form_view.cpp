@@ -407,6 +407,12 @@ void FormView::titleChanged() {
     shownIn->setWindowModified(model_.modified() && title.contains(QStringLiteral("[*]")));
 }
 
+void FormView::menuCommandChanged(const MenuCommandSpec& command) {
+    if (menuCommandChanged_) {
+        menuCommandChanged_(command);
+    }
+}
+
 void FormView::propertyChanged(ControlId id, Property property) {
     if (recordingShown_ && property == Property::Visible && model_.control(id).visible) {
         shownByCommand_.push_back(id);

@@ -41,6 +41,11 @@ class FormView : public QWidget, private FormObserver {
     // The client area: the window's size from its table, grown where a control reaches beyond it.
     QSize sizeHint() const override;
 
+    // Told when a menu command's caption or enabled state changes, for the menu bar that shows it.
+    void onMenuCommandChanged(std::function<void(const MenuCommandSpec&)> listener) {
+        menuCommandChanged_ = std::move(listener);
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -54,6 +59,7 @@ class FormView : public QWidget, private FormObserver {
     void propertyChanged(ControlId id, Property property) override;
     // The title goes to the window the view is in, with Qt's modified marker.
     void titleChanged() override;
+    void menuCommandChanged(const MenuCommandSpec& command) override;
     // Widgets are made when their control is first drawn, or asked for: a window opens with only the
     // few controls it shows at start, and the rest are made once the first frame is up.
     const Bound& ensure(ControlId id) const;
@@ -76,6 +82,7 @@ class FormView : public QWidget, private FormObserver {
     int overlapWithTotalLine(ControlId id) const;
 
     FormModel& model_;
+    std::function<void(const MenuCommandSpec&)> menuCommandChanged_;
     // Filled as widgets are made, which reading them may do: the widgets are a cache of the model.
     mutable std::vector<Bound> bound_;
     bool restScheduled_ = false;

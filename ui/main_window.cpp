@@ -64,8 +64,15 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
             }
             QAction* action = menu->addAction(withMnemonic(qt(command.caption), commandKeys));
             action->setProperty(kCommandProperty, qt(command.name));
-            if (!command.shortcut.empty()) {
-                action->setShortcut(QKeySequence(qt(command.shortcut)));
+            action->setEnabled(command.enabled);
+            QList<QKeySequence> keys;
+            for (const auto& shortcut : {command.shortcut, command.otherShortcut}) {
+                if (!shortcut.empty()) {
+                    keys.append(QKeySequence(qt(shortcut)));
+                }
+            }
+            if (!keys.isEmpty()) {
+                action->setShortcuts(keys);
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             // Also on the window itself, so the shortcut works whichever view is up and whatever has the
@@ -76,6 +83,14 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
             });
         }
     }
+    // Undo and Redo name the step they would take back, and are greyed when there is none.
+    view_->onMenuCommandChanged([this](const MenuCommandSpec& command) {
+        if (QAction* action = commandAction(command.name)) {
+            QSet<QChar> keys;
+            action->setText(withMnemonic(qt(command.caption), keys));
+            action->setEnabled(command.enabled);
+        }
+    });
     resize(sizeHint());
 }
 

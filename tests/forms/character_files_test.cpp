@@ -132,7 +132,7 @@ TEST(CharacterFiles, WhatIsSavedOpensTheSameInAnotherWindow) {
     ASSERT_TRUE(second.platform.messages.empty()) << second.platform.messages.front();
     EXPECT_EQ(withoutWorkingFields(second.form.record()), withoutWorkingFields(first.form.record()));
     EXPECT_EQ(second.m.shownTitle(), "hero.kchar - Character Creation Program");
-    EXPECT_FALSE(second.m.modified());
+    EXPECT_FALSE(second.form.hasUnsavedChanges());
     // Every card and the total as the saving window showed them; the Luck options shown with their choice.
     for (const auto& [box, count] : {std::pair{"actionbox", 9}, {"ModifierBox", 8}, {"ChallengeBox", 5}}) {
         for (int k = 1; k <= count; ++k) {
@@ -175,7 +175,7 @@ TEST(CharacterFiles, TheHandWrittenFileOpensInTheWindow) {
     EXPECT_EQ(w.m.value("PrescienceLimited"), 1);
     EXPECT_EQ(w.m.value("optreg"), 1);
     EXPECT_EQ(w.m.caption("lbltotal"), "42 white stones 1 red stones");
-    EXPECT_FALSE(w.m.modified());
+    EXPECT_FALSE(w.form.hasUnsavedChanges());
     w.m.userChoose("page1");
     EXPECT_NE(w.m.caption("cad1").find("Quicksilver Wren"), std::string::npos);
 }
@@ -305,7 +305,7 @@ TEST(CharacterFiles, ASaveThatFailsKeepsTheWorkUnsaved) {
     ASSERT_EQ(w.platform.messages.size(), 1u);
     EXPECT_NE(w.platform.messages[0].find("hero.kchar"), std::string::npos) << w.platform.messages[0];
     EXPECT_EQ(w.platform.mainClosed, 0);
-    EXPECT_TRUE(w.m.modified());
+    EXPECT_TRUE(w.form.hasUnsavedChanges());
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
 }
 
@@ -318,7 +318,7 @@ TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     w.m.userChoose("info");
     w.type("txtname", "Ada");
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
-    EXPECT_TRUE(w.m.modified());
+    EXPECT_TRUE(w.form.hasUnsavedChanges());
     w.platform.files = {(folder / "ada.kchar").string()};
     w.m.userChoose("SaveAs");
     EXPECT_EQ(w.m.shownTitle(), "ada.kchar - Character Creation Program");
@@ -329,7 +329,7 @@ TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     EXPECT_EQ(w.platform.recent, std::vector<std::string>{fs::absolute(folder / "ada.kchar").lexically_normal().string()});
     w.m.userChoose("New");
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
-    EXPECT_FALSE(w.m.modified());
+    EXPECT_FALSE(w.form.hasUnsavedChanges());
 }
 
 // Export Sheet as PDF: the dialog suggests the file's name or the hero's, a name without an extension
@@ -357,7 +357,7 @@ TEST(CharacterFiles, ExportingTheSheetWritesTheRecordAndChangesNothing) {
     w.m.userChoose("ExportPdf");
     EXPECT_EQ(w.platform.suggestions.back(), "sable.pdf");
     EXPECT_EQ(w.platform.messages, std::vector<std::string>{"Could not export \"sheet.pdf\": Permission denied"});
-    EXPECT_FALSE(w.m.modified());
+    EXPECT_FALSE(w.form.hasUnsavedChanges());
 
     // A sheet already there is replaced only when the user says so.
     writeAll(folder / "there.pdf", "old");

@@ -235,9 +235,13 @@ TEST(ControlMarks, SitOnTheKindsThatUseThemAndEveryFieldHasAReadableName) {
 }
 
 TEST_F(Form1Tables, MenuBarAndShortcuts) {
-    ASSERT_EQ(form.menus().size(), 4u);
+    ASSERT_EQ(form.menus().size(), 5u);
     EXPECT_EQ(form.menus()[0].caption, "File");
-    EXPECT_EQ(form.menus()[3].commands[1].name, "About");
+    EXPECT_EQ(form.menus()[1].caption, "Edit");
+    EXPECT_EQ(form.menus()[4].commands[1].name, "About");
+    EXPECT_EQ(form.commandForShortcut("Ctrl+Z"), "Undo");
+    EXPECT_EQ(form.commandForShortcut("Ctrl+Shift+Z"), "Redo");
+    EXPECT_EQ(form.commandForShortcut("Ctrl+Y"), "Redo");
     EXPECT_EQ(form.commandForShortcut("F2"), "New");
     EXPECT_EQ(form.commandForShortcut("Ctrl+P"), "Print");
     EXPECT_EQ(form.commandForShortcut("Ctrl+Q"), "Quit");

@@ -326,7 +326,9 @@ class RandomUser {
                 const bool files = command.name == "Open" || command.name == "Recent" ||
                                    command.name == "Save" || command.name == "SaveAs" ||
                                    command.name == "ExportPdf";
-                const bool left = command.name == "Quit" || files || (patient_ && command.name == "New");
+                // Undo and Redo are greyed while there is nothing to undo or redo.
+                const bool left = command.name == "Quit" || files || !command.enabled ||
+                                  (patient_ && command.name == "New");
                 if (!left && !field(command).empty()) {
                     found.push_back(field(command));
                 }

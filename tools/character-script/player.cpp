@@ -103,8 +103,7 @@ const MenuCommandSpec* findMenuCommand(const Driver& driver, std::string_view na
                                        std::string_view shortcut) {
     for (const auto& menu : driver.menus()) {
         for (const auto& command : menu.commands) {
-            if ((!name.empty() && command.name == name) ||
-                (!shortcut.empty() && command.shortcut == shortcut)) {
+            if ((!name.empty() && command.name == name) || command.hasShortcut(shortcut)) {
                 return &command;
             }
         }
@@ -115,6 +114,13 @@ const MenuCommandSpec* findMenuCommand(const Driver& driver, std::string_view na
 void requireMainWindow(const Driver& driver) {
     if (!driver.isOpen(kMainWindow)) {
         throw ScenarioError("the main window is closed");
+    }
+}
+
+// Undo and Redo with nothing to undo or redo.
+void requireEnabled(const MenuCommandSpec& command) {
+    if (!command.enabled) {
+        throw ScenarioError("the menu command " + command.name + " is disabled");
     }
 }
 
@@ -219,6 +225,7 @@ void Player::act(const Command& command, Driver& driver) {
                 throw ScenarioError("no menu command " + command.word);
             }
             requireMainWindow(driver);
+            requireEnabled(*menuCommand);
             if (menuCommand->numberedItems) {
                 if (named->index == kNoIndex) {
                     throw ScenarioError(command.word + " lists items: write " + command.word + "(k)");
@@ -233,12 +240,15 @@ void Player::act(const Command& command, Driver& driver) {
             }
             break;
         }
-        case Verb::Shortcut:
-            if (findMenuCommand(driver, {}, command.word) == nullptr) {
+        case Verb::Shortcut: {
+            const auto* menuCommand = findMenuCommand(driver, {}, command.word);
+            if (menuCommand == nullptr) {
                 throw ScenarioError("no menu command has the shortcut " + command.word);
             }
             requireMainWindow(driver);
+            requireEnabled(*menuCommand);
             break;
+        }
         case Verb::Click:
             control = readControl(driver, command.target);
             requireKind(

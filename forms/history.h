@@ -1,0 +1,165 @@
+#pragma once
+
+// Undo and redo. After every user input the history looks at what the input changed: the window model
+// notes each property as it changes, and the record is compared with a copy taken after the last input,
+// slot by slot. A step is a user command that changed something (a pick, a tick, a click, typing into one
+// field, New Character); what other commands change between steps (a view opened, a page shown) is kept
+// too, so that undoing a step puts the window back exactly as it was just before it, the open view
+// included, and redoing it exactly as it was just after.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/character.h"
+#include "core/character_state.h"
+#include "forms/form_model.h"
+
+namespace chargen {
+
+// The file the character is in, and the character as that file holds it: New Character changes them
+// beside the window and the record, and undoing it puts them back.
+struct Document {
+    std::filesystem::path file;
+    Character saved;
+
+    bool operator==(const Document&) const = default;
+};
+
+// Whoever keeps the document (the File menu's commands) puts one back when a step is undone or redone.
+class DocumentKeeper {
+  public:
+    virtual ~DocumentKeeper() = default;
+    virtual void restoreDocument(const Document& document) = 0;
+};
+
+class History {
+  public:
+    // Older steps are dropped beyond this many.
+    static constexpr int kStepsKept = 1000;
+
+    // The menu commands that are steps (New Character); every other menu command is none.
+    History(FormModel& model, CharacterState& state, std::vector<std::string> stepCommands);
+
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    void setDocumentKeeper(DocumentKeeper* keeper) { keeper_ = keeper; }
+
+    // Nothing to undo or redo, from the window and the record as they stand: at start, and after Open.
+    void clear();
+    // Runs after every user input: keeps what it changed, as a step or as a change between steps, and
+    // names the next undo and redo in the Edit menu.
+    void inputDone();
+    // For the step under way: the document changed (New Character).
+    void noteDocumentChange(Document before, Document after);
+
+    bool canUndo() const { return stepsDone_ > 0; }
+    bool canRedo() const { return stepsDone_ < stepCount_; }
+    // What the user did in the step undo or redo would take back or do again ("Accept Action"); empty when
+    // there is none.
+    std::string undoName() const;
+    std::string redoName() const;
+    // Each does nothing when there is nothing to undo or redo.
+    void undo();
+    void redo();
+
+    int stepCount() const { return stepCount_; }
+    // Whether the last input may have changed what a file keeps: a box's text, a tick, the record or the
+    // document. A view switched or a page shown changes none of them.
+    bool lastInputChangedEntries() const { return lastInputChangedEntries_; }
+
+    // What one input changed in one property.
+    struct PropertyChange {
+        PropertyRef ref;
+        std::string before;  // Caption and Text
+        std::string after;
+        int beforeNumber = 0;  // Visible and Value
+        int afterNumber = 0;
+    };
+    template <typename Slot>
+    struct SlotChange {
+        int slot = 0;
+        Slot before;
+        Slot after;
+    };
+    // The record's fields outside the slots.
+    static constexpr std::size_t kNumberFields = 18;
+    struct Scalars {
+        std::array<std::int16_t, kNumberFields> numbers{};
+        std::string editChoice;
+
+        bool operator==(const Scalars&) const = default;
+    };
+    struct StateChange {
+        std::optional<std::pair<Scalars, Scalars>> scalars;
+        std::vector<SlotChange<ActionSlot>> actions;
+        std::vector<SlotChange<ModifierSlot>> modifiers;
+        std::vector<SlotChange<ChallengeSlot>> challenges;
+
+        bool empty() const { return !scalars && actions.empty() && modifiers.empty() && challenges.empty(); }
+    };
+
+  private:
+    struct Entry {
+        std::vector<PropertyChange> controls;
+        StateChange state;
+        std::optional<std::pair<Document, Document>> document;
+        bool step = false;
+        std::string name;
+        std::optional<ControlId> typedInto;  // a step of typing into this box, which more typing extends
+
+        bool empty() const { return controls.empty() && state.empty() && !document; }
+    };
+    // A control's properties as the last input left them, to know what a change changed from.
+    struct ControlShown {
+        bool visible = false;
+        int value = 0;
+        std::string caption;
+        std::string text;
+    };
+
+    Entry changesOfLastInput();
+    void keepStep(Entry entry, const UserCommand& command);
+    bool extendsLastStep(const UserCommand& command) const;
+    std::string stepName(const UserCommand& command) const;
+    bool isStep(const UserCommand& command) const;
+    // A later entry's changes added to an earlier one's, as if both were one.
+    static void extend(Entry& into, Entry more);
+    // Puts the window, the record and the document as they were after the entry (forward) or before it.
+    void apply(const Entry& entry, bool forward);
+    // After undo or redo put things back: the model's notes of it are not a change of the user's.
+    void applied();
+    void dropOldestStep();
+    void refreshMenu();
+
+    FormModel& model_;
+    CharacterState& state_;
+    std::vector<std::string> stepCommands_;
+    DocumentKeeper* keeper_ = nullptr;
+
+    std::vector<ControlShown> shown_;
+    CharacterState recorded_;
+    std::optional<std::pair<Document, Document>> pendingDocument_;
+
+    // Steps and the changes between them, oldest first; entries before cursor_ are done, those from it on
+    // are what redo does again.
+    std::deque<Entry> entries_;
+    std::size_t cursor_ = 0;
+    // Changes since the last step, undo or redo that are no step themselves.
+    Entry loose_;
+    int stepCount_ = 0;
+    int stepsDone_ = 0;
+    UserCommand lastInput_;
+    bool appliedThisInput_ = false;
+    bool lastInputChangedEntries_ = false;
+};
+
+}  // namespace chargen
