@@ -37,6 +37,12 @@ class Session : private script::EventSink {
     std::optional<std::string> play(const std::vector<std::string>& lines);
     script::Driver& driver() { return *driver_; }
     std::string output() const { return out_.str(); }
+    // What the player wrote since the last call (or since the start), which is then forgotten.
+    std::string takeOutput() {
+        std::string written = out_.str();
+        out_.str({});
+        return written;
+    }
     // How many queued answers input boxes have taken since the last call.
     int takeAnswered();
 
