@@ -73,6 +73,35 @@ void extendPair(std::optional<std::pair<T, T>>& into, std::optional<std::pair<T,
     }
 }
 
+template <typename T>
+void extendPair(std::unique_ptr<std::pair<T, T>>& into, std::unique_ptr<std::pair<T, T>> more) {
+    if (!more) {
+        return;
+    }
+    if (into) {
+        into->second = std::move(more->second);
+    } else {
+        into = std::move(more);
+    }
+    if (into->first == into->second) {
+        into.reset();
+    }
+}
+
+// Changes of properties, extended by later ones: a property changed again keeps its first before.
+template <typename Change>
+void extendChanges(std::vector<Change>& into, std::vector<Change> more) {
+    for (auto& change : more) {
+        const auto same = std::ranges::find(into, change.ref, &Change::ref);
+        if (same == into.end()) {
+            into.push_back(std::move(change));
+        } else {
+            same->after = std::move(change.after);
+        }
+    }
+    std::erase_if(into, [](const Change& change) { return change.before == change.after; });
+}
+
 template <typename Slot>
 void extendSlotChanges(std::vector<History::SlotChange<Slot>>& into, std::vector<History::SlotChange<Slot>> more) {
     for (auto& change : more) {
@@ -84,10 +113,6 @@ void extendSlotChanges(std::vector<History::SlotChange<Slot>>& into, std::vector
         }
     }
     std::erase_if(into, [](const auto& change) { return change.before == change.after; });
-}
-
-bool unchanged(const History::PropertyChange& change) {
-    return change.before == change.after && change.beforeNumber == change.afterNumber;
 }
 
 // A caption as a menu names it: no mnemonic markers, one line.
@@ -124,7 +149,7 @@ void History::clear() {
     shown_.reserve(static_cast<std::size_t>(model_.controlCount()));
     for (ControlId id = 0; id < model_.controlCount(); ++id) {
         const auto& c = model_.control(id);
-        shown_.push_back({c.visible, c.value, c.caption, c.text});
+        shown_.push_back({static_cast<int>(c.visible), c.value, c.caption, c.text});
     }
     recorded_ = state_;
     pendingDocument_.reset();
@@ -138,7 +163,7 @@ void History::clear() {
 }
 
 void History::noteDocumentChange(Document before, Document after) {
-    extendPair(pendingDocument_, std::optional{std::pair{std::move(before), std::move(after)}});
+    extendPair(pendingDocument_, std::make_unique<DocumentChange>(std::move(before), std::move(after)));
 }
 
 History::Entry History::changesOfLastInput() {
@@ -150,29 +175,18 @@ History::Entry History::changesOfLastInput() {
     touched.erase(repeated.begin(), repeated.end());
     for (const PropertyRef ref : touched) {
         auto& was = shown_.at(static_cast<std::size_t>(ref.id));
-        PropertyChange change{.ref = ref};
-        switch (ref.property) {
-            case Property::Visible:
-                change.beforeNumber = static_cast<int>(was.visible);
-                change.afterNumber = model_.numberOf(ref);
-                was.visible = change.afterNumber != 0;
-                break;
-            case Property::Value:
-                change.beforeNumber = was.value;
-                change.afterNumber = model_.numberOf(ref);
-                was.value = change.afterNumber;
-                break;
-            case Property::Caption:
-                change.after = model_.textOf(ref);
-                change.before = std::exchange(was.caption, change.after);
-                break;
-            case Property::Text:
-                change.after = model_.textOf(ref);
-                change.before = std::exchange(was.text, change.after);
-                break;
-        }
-        if (!unchanged(change)) {
-            entry.controls.push_back(std::move(change));
+        if (ref.property == Property::Visible || ref.property == Property::Value) {
+            const int now = model_.numberOf(ref);
+            int& kept = ref.property == Property::Visible ? was.visible : was.value;
+            if (kept != now) {
+                entry.numbers.push_back({ref, std::exchange(kept, now), now});
+            }
+        } else {
+            std::string& kept = ref.property == Property::Caption ? was.caption : was.text;
+            if (kept != model_.textOf(ref)) {
+                std::string now(model_.textOf(ref));
+                entry.texts.push_back({ref, std::exchange(kept, now), now});
+            }
         }
     }
 
@@ -185,21 +199,13 @@ History::Entry History::changesOfLastInput() {
     collectSlotChanges(recorded_.actions, state_.actions, entry.state.actions);
     collectSlotChanges(recorded_.modifiers, state_.modifiers, entry.state.modifiers);
     collectSlotChanges(recorded_.challenges, state_.challenges, entry.state.challenges);
-    entry.document = std::exchange(pendingDocument_, std::nullopt);
+    entry.document = std::move(pendingDocument_);
     return entry;
 }
 
 void History::extend(Entry& into, Entry more) {
-    for (auto& change : more.controls) {
-        const auto same = std::ranges::find(into.controls, change.ref, &PropertyChange::ref);
-        if (same == into.controls.end()) {
-            into.controls.push_back(std::move(change));
-        } else {
-            same->after = std::move(change.after);
-            same->afterNumber = change.afterNumber;
-        }
-    }
-    std::erase_if(into.controls, unchanged);
+    extendChanges(into.numbers, std::move(more.numbers));
+    extendChanges(into.texts, std::move(more.texts));
     extendPair(into.state.scalars, std::move(more.state.scalars));
     extendSlotChanges(into.state.actions, std::move(more.state.actions));
     extendSlotChanges(into.state.modifiers, std::move(more.state.modifiers));
@@ -211,10 +217,9 @@ void History::inputDone() {
     const UserCommand& command = model_.lastUserCommand();
     Entry entry = changesOfLastInput();
     lastInputChangedEntries_ =
-        appliedThisInput_ || !entry.state.empty() || entry.document.has_value() ||
-        std::ranges::any_of(entry.controls, [](const PropertyChange& change) {
-            return change.ref.property == Property::Text || change.ref.property == Property::Value;
-        });
+        appliedThisInput_ || !entry.state.empty() || entry.document != nullptr ||
+        std::ranges::any_of(entry.numbers, [](const NumberChange& c) { return c.ref.property == Property::Value; }) ||
+        std::ranges::any_of(entry.texts, [](const TextChange& c) { return c.ref.property == Property::Text; });
     appliedThisInput_ = false;
     const bool changed = !entry.empty();
     if (changed && isStep(command)) {
@@ -377,9 +382,11 @@ void History::redo() {
 }
 
 void History::apply(const Entry& entry, bool forward) {
-    for (const auto& change : entry.controls) {
-        model_.setProperty(change.ref, forward ? change.after : change.before,
-                           forward ? change.afterNumber : change.beforeNumber);
+    for (const auto& change : entry.numbers) {
+        model_.setProperty(change.ref, {}, forward ? change.after : change.before);
+    }
+    for (const auto& change : entry.texts) {
+        model_.setProperty(change.ref, forward ? change.after : change.before, 0);
     }
     if (entry.state.scalars) {
         setScalars(state_, forward ? entry.state.scalars->second : entry.state.scalars->first);
@@ -397,7 +404,7 @@ void History::applied() {
     for (const PropertyRef ref : model_.takeChanges()) {
         auto& shown = shown_.at(static_cast<std::size_t>(ref.id));
         const auto& c = model_.control(ref.id);
-        shown = {c.visible, c.value, c.caption, c.text};
+        shown = {static_cast<int>(c.visible), c.value, c.caption, c.text};
     }
     recorded_ = state_;
     pendingDocument_.reset();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,13 +77,17 @@ class History {
     // document. A view switched or a page shown changes none of them.
     bool lastInputChangedEntries() const { return lastInputChangedEntries_; }
 
-    // What one input changed in one property.
-    struct PropertyChange {
+    // What one input changed in one property: a number (Visible and Value) or a text (Caption and Text).
+    // Most changes are of numbers, a view's controls shown or hidden, so those are kept small.
+    struct NumberChange {
         PropertyRef ref;
-        std::string before;  // Caption and Text
+        int before = 0;
+        int after = 0;
+    };
+    struct TextChange {
+        PropertyRef ref;
+        std::string before;
         std::string after;
-        int beforeNumber = 0;  // Visible and Value
-        int afterNumber = 0;
     };
     template <typename Slot>
     struct SlotChange {
@@ -108,19 +113,22 @@ class History {
     };
 
   private:
+    using DocumentChange = std::pair<Document, Document>;
     struct Entry {
-        std::vector<PropertyChange> controls;
+        std::vector<NumberChange> numbers;
+        std::vector<TextChange> texts;
         StateChange state;
-        std::optional<std::pair<Document, Document>> document;
+        // Seldom there (New Character), and large: kept apart.
+        std::unique_ptr<DocumentChange> document;
         bool step = false;
         std::string name;
         std::optional<ControlId> typedInto;  // a step of typing into this box, which more typing extends
 
-        bool empty() const { return controls.empty() && state.empty() && !document; }
+        bool empty() const { return numbers.empty() && texts.empty() && state.empty() && !document; }
     };
     // A control's properties as the last input left them, to know what a change changed from.
     struct ControlShown {
-        bool visible = false;
+        int visible = 0;
         int value = 0;
         std::string caption;
         std::string text;
@@ -147,7 +155,7 @@ class History {
 
     std::vector<ControlShown> shown_;
     CharacterState recorded_;
-    std::optional<std::pair<Document, Document>> pendingDocument_;
+    std::unique_ptr<DocumentChange> pendingDocument_;
 
     // Steps and the changes between them, oldest first; entries before cursor_ are done, those from it on
     // are what redo does again.
