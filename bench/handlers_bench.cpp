@@ -1,6 +1,9 @@
 // The cost of one user action on the window model, headless: what a click costs before Qt draws it.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <string>
 
 #include "forms/form1.h"
 
@@ -150,6 +153,64 @@ void RecomputeAbilities(benchmark::State& state) {
     }
 }
 BENCHMARK(RecomputeAbilities);
+
+// The heap a history of 1000 steps takes on a full character: the steps are picks in the level lists,
+// ticks in a modifier panel and typing into the name boxes, and (heavy) an action bought and removed
+// again, each of which keeps a whole slot with its card.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+void HistoryOfAThousandSteps(benchmark::State& state) {
+    const bool heavy = state.range(0) != 0;
+    for (auto _ : state) {
+        Window w;
+        w.fillEverySlot();
+        w.click("cmdRemove");
+        w.m.userChoose("Actions");
+        const auto before = heapInUse();
+        for (int step = 0; step < History::kStepsKept; ++step) {
+            if (heavy) {
+                w.editTelepathy();
+                w.click("Compile");
+                w.click(step % 2 == 0 ? "cmdOK" : "cmdRemove");
+                continue;
+            }
+            switch (step % 3) {
+                case 0:
+                    w.m.userChoose("abilities");
+                    w.pick("cmBint1", step % 2 == 0 ? "12" : "3");
+                    break;
+                case 1:
+                    w.m.userChoose("mods");
+                    w.click("cmdAddMod");
+                    w.pick("Modifier", "Vision, Enhanced");
+                    w.m.userCheck(w.m.id("VisAura"), step % 2);
+                    break;
+                default:
+                    w.m.userChoose("info");
+                    w.m.userType(w.m.id(step % 2 == 0 ? "txtname" : "txtrealname"), "Hero " + std::to_string(step));
+                    break;
+            }
+        }
+        const auto after = heapInUse();
+        state.counters["steps"] = w.form.history().stepCount();
+        state.counters["history_MiB"] = static_cast<double>(after - before) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(HistoryOfAThousandSteps)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One undo on a full character, headless: the step back and the step again, in turn.
+void UndoFull(benchmark::State& state) {
+    Window w;
+    w.fillEverySlot();
+    bool back = true;
+    for (auto _ : state) {
+        w.m.userChoose(back ? "Undo" : "Redo");
+        back = !back;
+    }
+}
+BENCHMARK(UndoFull);
 
 }  // namespace
 }  // namespace chargen

@@ -74,6 +74,26 @@ void AbilityPick(benchmark::State& state) {
 }
 BENCHMARK(AbilityPick);
 
+// One undo through the Edit menu, the widgets following: "Accept Action" taken back and done again, in
+// turn, on a window with one action bought.
+void UndoThroughTheMenu(benchmark::State& state) {
+    RealWindow w;
+    w.choose("Actions");
+    w.click("cmdAdd");
+    w.pick({"action", 0}, "Telepathy");
+    w.pick("cmbLevel", "3");
+    w.click("Compile");
+    w.click("cmdOK");
+    QCoreApplication::processEvents();
+    bool back = true;
+    for (auto _ : state) {
+        w.choose(back ? "Undo" : "Redo");
+        back = !back;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(UndoThroughTheMenu);
+
 }  // namespace
 
 int main(int argc, char** argv) {
