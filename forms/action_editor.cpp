@@ -1,20 +1,12 @@
 // The action editor: picking an action shows its level list, name box and option frame; the advantage
 // and disadvantage lists refuse the picks the game does not allow.
 
-#include "core/action_rules.h"
 #include "forms/action_editor.h"
+#include "core/action_rules.h"
 #include "forms/form1_tables.h"
 
 namespace chargen {
 
-namespace {
-
-struct ActionPanel {
-    std::string_view action;
-    ParsedRef frame;
-};
-
-// The actions with an option frame; every other action has none.
 const std::vector<ActionPanel>& actionPanels() {
     static const std::vector<ActionPanel> panels = {
         {"Astral Travel", {"astral", 0}},
@@ -42,15 +34,15 @@ const std::vector<ActionPanel>& actionPanels() {
     return panels;
 }
 
-// The two actions that take a name typed into the name box, and the prompt it starts with.
-struct NameBox {
-    std::string_view action;
-    std::string_view prompt;
-};
-constexpr NameBox kNameBoxes[] = {
-    {"Mastery of Element", "Enter Element"},
-    {"Personalized Actions", "Enter Action"},
-};
+const std::vector<ActionNameBox>& actionNameBoxes() {
+    static const std::vector<ActionNameBox> boxes = {
+        {"Mastery of Element", "Enter Element"},
+        {"Personalized Actions", "Enter Action"},
+    };
+    return boxes;
+}
+
+namespace {
 
 constexpr const char* kAdvantagePrompt = "Select Advantage";
 constexpr const char* kDisadvantagePrompt = "Select Disadvantage";
@@ -72,7 +64,7 @@ void ActionEditor::showActionOptions() {
     }
     model_.setVisible("cmbLevel", !steal);
     model_.hide("txtenter");
-    for (const auto& box : kNameBoxes) {
+    for (const auto& box : actionNameBoxes()) {
         if (box.action == action) {
             model_.show("txtenter");
             model_.setText("txtenter", std::string(box.prompt));

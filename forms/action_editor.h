@@ -5,9 +5,24 @@
 
 #include "core/action_rules.h"
 #include "core/option_ticks.h"
+#include "forms/form_model.h"
 #include "forms/presenter.h"
 
 namespace chargen {
+
+// The actions with an option frame, and the frame each shows; every other action has none.
+struct ActionPanel {
+    std::string_view action;
+    ParsedRef frame;
+};
+const std::vector<ActionPanel>& actionPanels();
+
+// The actions that take a name typed into the name box, and the prompt it starts with.
+struct ActionNameBox {
+    std::string_view action;
+    std::string_view prompt;
+};
+const std::vector<ActionNameBox>& actionNameBoxes();
 
 class ActionEditor : public Presenter {
   public:

@@ -6,13 +6,6 @@
 
 namespace chargen {
 
-namespace {
-
-struct ModifierPanel {
-    std::string_view modifier;
-    std::vector<const char*> shows;
-};
-
 const std::vector<ModifierPanel>& modifierPanels() {
     static const std::vector<ModifierPanel> panels = {
         {"Animal Senses", {"cmbModLevel"}},
@@ -43,11 +36,12 @@ const std::vector<ModifierPanel>& modifierPanels() {
 }
 
 // What a modifier without level list and panel hides: everything but the Healing Factor panel.
-constexpr const char* kHideAll[] = {"cmbModLevel", "Vision",     "Translation",  "Suppress",
-                                    "Tough",       "Claws",      "Reality",      "invulnerability",
-                                    "Luck",        "Prescience", "Reconstitute", "Bone"};
-
-}  // namespace
+const std::vector<const char*>& modifierPanelsHidden() {
+    static const std::vector<const char*> hidden = {
+        "cmbModLevel", "Vision",          "Translation", "Suppress",   "Tough",        "Claws",
+        "Reality",     "invulnerability", "Luck",        "Prescience", "Reconstitute", "Bone"};
+    return hidden;
+}
 
 void ModifierEditor::showModifierPanel() {
     const auto& modifier = model_.text("Modifier");
@@ -59,7 +53,7 @@ void ModifierEditor::showModifierPanel() {
             return;
         }
     }
-    for (const auto* control : kHideAll) {
+    for (const auto* control : modifierPanelsHidden()) {
         model_.hide(control);
     }
 }

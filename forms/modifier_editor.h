@@ -5,12 +5,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/modifier_rules.h"
 #include "core/option_ticks.h"
 #include "forms/presenter.h"
 
 namespace chargen {
+
+// The modifiers that show a level list or an option panel, and the controls each shows; picking any other
+// modifier hides them all but the Healing Factor panel.
+struct ModifierPanel {
+    std::string_view modifier;
+    std::vector<const char*> shows;
+};
+const std::vector<ModifierPanel>& modifierPanels();
+// What picking a modifier without a panel hides.
+const std::vector<const char*>& modifierPanelsHidden();
 
 class ModifierEditor : public Presenter {
   public:

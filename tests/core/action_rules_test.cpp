@@ -167,19 +167,60 @@ TEST(PriceAction, BaseNumbersOfSomeRows) {
     }
 }
 
-TEST(ActionRules, AmountsOfTheAdvantagesAndDisadvantages) {
-    int advantages = 0;
-    for (const auto& a : advantageAmounts()) {
-        advantages += a.change;
+// What each advantage and disadvantage does to the number of an action at level 10, held in either
+// combo; the range increase is priced on its own above.
+TEST(PriceAction, EachChoiceChangesTheNumberByItsAmount) {
+    const std::pair<const char*, int> advantages[] = {
+        {"Extra Ability Bonus/Weapon Modifier", 5},
+        {"Area Effect", 3},
+        {"Attack Againt Ability+ Defense to Disable", 3},
+        {"Attack vs Enemy Ability", 6},
+        {"Convertable to human Form", 1},
+        {"Damage x2", 2},
+        {"Damage x3", 4},
+        {"Disables if any Damage Occurs", 5},
+        {"Each Aditional Elemtent", 1},
+        {"Others Benifit From Power", 3},
+        {"Overstrain", 1},
+        {"Power Damages or Stuns at will", 1},
+    };
+    const std::pair<const char*, int> disadvantages[] = {
+        {"Action/Modifier doesn't help Friends", -2},
+        {"Affect only Non-living substances", -1},
+        {"Automatically cause collateral Damage", -1},
+        {"Can't be Improved by lines", -2},
+        {"Counterattack only, may not initate attack", -2},
+        {"No Bonus", -2},
+        {"Not Particularly Useful", -1},
+        {"One Target Only", -1},
+        {"Only in conjunction with other Action/Modifier", -1},
+        {"Only used to Save Lives", -1},
+        {"Only works in Limbo", -2},
+        {"Others not Shielded from Power use", -1},
+        {"Power out of control without divice", -2},
+        {"Power weaker away from power source", -2},
+        {"Stones can't be split between attack/defense", -2},
+        {"Takes Extra time to prepar", -2},
+    };
+    auto number = [](const char* ad1, const char* ad2, const char* dad1, const char* dad2) {
+        return priceAction({.action = "Acrobatics",
+                            .level = "10",
+                            .ticks = OptionTicks{},
+                            .ad1 = ad1,
+                            .ad2 = ad2,
+                            .dad1 = dad1,
+                            .dad2 = dad2})
+            .number;
+    };
+    const int plain = number(A, A, D, D);
+    for (const auto& [text, change] : advantages) {
+        EXPECT_EQ(number(text, A, D, D) - plain, change) << text;
+        EXPECT_EQ(number(A, text, D, D) - plain, change) << text;
     }
-    int disadvantages = 0;
-    for (const auto& d : disadvantageAmounts()) {
-        disadvantages += d.change;
+    for (const auto& [text, change] : disadvantages) {
+        EXPECT_EQ(number(A, A, text, D) - plain, change) << text;
+        EXPECT_EQ(number(A, A, D, text) - plain, change) << text;
     }
-    EXPECT_EQ(advantageAmounts().size(), 13u);
-    EXPECT_EQ(advantages, 5 + 3 + 3 + 6 + 1 + 2 + 4 + 5 + 1 + 3 + 1 + 1);
-    EXPECT_EQ(disadvantageAmounts().size(), 16u);
-    EXPECT_EQ(disadvantages, -2 - 1 - 1 - 2 - 2 - 2 - 1 - 1 - 1 - 1 - 2 - 1 - 2 - 2 - 2 - 2);
 }
 
 TEST(ActionRules, Groups) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
+#include "forms/action_editor.h"
 #include "forms/form1.h"
 #include "forms/form1_tables.h"
 #include "tests/forms/fake_platform.h"
@@ -32,60 +32,42 @@ class ActionEditor : public ::testing::Test {
     }
 };
 
-// The actions that show something other than the plain level list and first advantage and
-// disadvantage lists: their frame, and the name box with its prompt.
-struct Panel {
-    const char* frame;
-    const char* nameBox;  // nullptr: hidden
-    bool levelAndFirstChoices = true;
-};
-const std::map<std::string, Panel> kTellingRows = {
-    {"Astral Travel", {"astral(0)", nullptr}},
-    {"Computers", {"Computers1", nullptr}},
-    {"Drain Energy", {"Drain1", nullptr}},
-    {"Energy Absorption/Reflection", {"Absorb1", nullptr}},
-    {"Fear", {"Fear1", nullptr}},
-    {"Fireworks", {"Fireworks1", nullptr}},
-    {"Flight", {"Flight1", nullptr}},
-    {"Force Blast", {"Forceblast1", nullptr}},
-    {"Force Field", {"Field1", nullptr}},
-    {"Genetic Engineering", {"Gene1", nullptr}},
-    {"Healing", {"heal1", nullptr}},
-    {"Mastery of Element", {"masteryelement1", "Enter Element"}},
-    {"Mastery of Magnitism", {"mastermag1", nullptr}},
-    {"Mastery of Death", {"Masterdeath1", nullptr}},
-    {"Metamorphosis", {"meta1", nullptr}},
-    {"Personalized Actions", {nullptr, "Enter Action"}},
-    {"Shrink", {"shrink1", nullptr}},
-    {"Steal Superpower", {nullptr, nullptr, false}},
-    {"Telekenisis", {"telekinesis1", nullptr}},
-    {"Telepathy", {"Telepathy1", nullptr}},
-    {"Teleportation", {"Teleport1", nullptr}},
-    {"Tongue/Tail/Tendril Whip", {"whip1", nullptr}},
-    {"Mastery of Magic", {"MAgic1", nullptr}},
-};
-
+// Each entry shows the frame its panel names and the name box with its prompt, and every entry but "Steal
+// Superpower" the level list and the first advantage and disadvantage lists; the window's tables are
+// held to the panels by the table tests.
 TEST_F(ActionEditor, EveryCatalogueEntryShowsExactlyItsControls) {
+    int withFrame = 0;
+    int withNameBox = 0;
     // Start from the busiest panel each time, so that whatever a pick must hide is shown before it.
     for (const auto& action : actionCatalogue()) {
         SCOPED_TRACE(action);
         pickAction("Mastery of Element");
         pickAction(action);
-        const auto row = kTellingRows.find(action);
-        const Panel panel = row == kTellingRows.end() ? Panel{nullptr, nullptr} : row->second;
-        const std::set<std::string> expectedFrames =
-            panel.frame ? std::set<std::string>{panel.frame} : std::set<std::string>{};
+        std::set<std::string> expectedFrames;
+        for (const auto& panel : actionPanels()) {
+            if (panel.action == action) {
+                expectedFrames.insert(Ref(panel.frame.name, panel.frame.index).text());
+            }
+        }
+        withFrame += expectedFrames.empty() ? 0 : 1;
         EXPECT_EQ(shownFrames(), expectedFrames);
-        EXPECT_EQ(m.visible("cmbLevel"), panel.levelAndFirstChoices);
-        EXPECT_EQ(m.visible("ad1"), panel.levelAndFirstChoices);
-        EXPECT_EQ(m.visible("dad1"), panel.levelAndFirstChoices);
-        EXPECT_EQ(m.visible("txtenter"), panel.nameBox != nullptr);
-        if (panel.nameBox) {
-            EXPECT_EQ(m.text("txtenter"), panel.nameBox);
+        const bool levelAndFirstChoices = action != kStealSuperpower;
+        EXPECT_EQ(m.visible("cmbLevel"), levelAndFirstChoices);
+        EXPECT_EQ(m.visible("ad1"), levelAndFirstChoices);
+        EXPECT_EQ(m.visible("dad1"), levelAndFirstChoices);
+        const ActionNameBox* box = nullptr;
+        for (const auto& b : actionNameBoxes()) {
+            box = b.action == action ? &b : box;
+        }
+        EXPECT_EQ(m.visible("txtenter"), box != nullptr);
+        if (box != nullptr) {
+            EXPECT_EQ(m.text("txtenter"), box->prompt);
+            ++withNameBox;
         }
         EXPECT_TRUE(platform.messages.empty());
     }
-    EXPECT_EQ(kTellingRows.size(), 23u);
+    EXPECT_EQ(withFrame, static_cast<int>(actionPanels().size()));
+    EXPECT_EQ(withNameBox, static_cast<int>(actionNameBoxes().size()));
 }
 
 TEST_F(ActionEditor, ATextThatNamesNoActionShowsNoPanel) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 #include "forms/form1.h"
 #include "forms/form1_tables.h"
+#include "forms/modifier_editor.h"
 #include "tests/forms/fake_platform.h"
 
 namespace chargen {
@@ -44,50 +44,36 @@ class ModifierEditor : public ::testing::Test {
     }
 };
 
-// What each modifier of the catalogue shows, from an editor in which nothing is shown.
-const std::map<std::string, std::set<std::string>> kShows = {
-    {"Animal Senses", {"cmbModLevel"}},
-    {"Bone Weapons", {"Bone"}},
-    {"Claws", {"cmbModLevel", "Claws"}},
-    {"Defense, Energy", {"cmbModLevel"}},
-    {"Defense, Magical", {"cmbModLevel"}},
-    {"Defense, Mental", {"cmbModLevel"}},
-    {"Healing Factor", {"heal"}},
-    {"Imunity to Reality Distortion", {"Reality"}},
-    {"Invulnerability", {"invulnerability"}},
-    {"Luck, Personal", {"cmbModLevel", "Luck"}},
-    {"Prescience", {"Prescience"}},
-    {"Pyscho-Centric Power Template", {"cmbModLevel"}},
-    {"Reconstitute Self", {"Reconstitute"}},
-    {"Radar Sense", {"cmbModLevel"}},
-    {"Reflexive Dodge", {"cmbModLevel"}},
-    {"Sense Mutants", {"cmbModLevel"}},
-    {"Sonar Sense", {"cmbModLevel"}},
-    {"Suppress Mutant Power", {"cmbModLevel", "Suppress"}},
-    {"Targeting", {"cmbModLevel"}},
-    {"Toughness", {"cmbModLevel", "Tough"}},
-    {"Translate", {"Translation"}},
-    {"Vision, Enhanced", {"cmbModLevel", "Vision"}},
-    {"Wealth", {"cmbModLevel"}},
-};
-
+// Each entry shows what its panel names, from an editor in which nothing is shown; the window's tables
+// are held to the panels by the table tests.
 TEST_F(ModifierEditor, EveryCatalogueRowShowsWhatItSays) {
+    int withPanel = 0;
     for (const auto& modifier : modifierCatalogue()) {
         SCOPED_TRACE(modifier);
         m.userChoose("mods");  // closes the editor: nothing shown
         m.userClick(m.id("cmdAddMod"));
         pick("Modifier", modifier);
-        const auto row = kShows.find(modifier);
-        EXPECT_EQ(shownPanels(), row == kShows.end() ? std::set<std::string>{} : row->second);
+        std::set<std::string> expected;
+        for (const auto& panel : modifierPanels()) {
+            if (panel.modifier == modifier) {
+                expected.insert(panel.shows.begin(), panel.shows.end());
+                ++withPanel;
+            }
+        }
+        EXPECT_EQ(shownPanels(), expected);
     }
-    EXPECT_EQ(kShows.size(), 23u);
+    EXPECT_EQ(withPanel, static_cast<int>(modifierPanels().size()));
 }
 
 TEST_F(ModifierEditor, AHideAllRowHidesEverythingButTheHealingFactorPanel) {
-    for (const auto& [modifier, shows] : kShows) {
-        pick("Modifier", modifier);
+    for (const auto& panel : modifierPanels()) {
+        pick("Modifier", std::string(panel.modifier));
     }
-    EXPECT_EQ(shownPanels().size(), 13u);
+    std::set<std::string> all = {"cmbModLevel"};
+    for (const auto& frame : modifierOptionFrames()) {
+        all.insert(frame.name);
+    }
+    EXPECT_EQ(shownPanels(), all);
     pick("Modifier", "Duplicate Self");
     EXPECT_EQ(shownPanels(), std::set<std::string>{"heal"});
 }

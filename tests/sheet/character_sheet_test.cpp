@@ -7,28 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "forms/form1_tables.h"
 #include "sheet/action_card.h"
+#include "tests/sheet/option_captions.h"
 
 namespace chargen {
 namespace {
 
-// The named option controls ticked, each with the caption the window's own table gives it, as the window
-// gathers them.
-OptionTicks ticksOf(const std::vector<std::string>& names) {
-    OptionTicks ticks;
-    for (const auto& name : names) {
-        bool found = false;
-        for (const auto& row : form1Controls()) {
-            if (row.name == name) {
-                ticks.tick({row.name, row.index}, row.initial);
-                found = true;
-            }
-        }
-        EXPECT_TRUE(found) << name << " is no control of the window";
-    }
-    return ticks;
-}
+using cards::ticksOf;
 
 // The page from "Modifiers" on, after its two line breaks.
 std::string modifierSection(const std::string& page) {

@@ -4,23 +4,13 @@
 
 #include <vector>
 
-#include "forms/form1_tables.h"
+#include "tests/sheet/option_captions.h"
+
 
 namespace chargen {
 namespace {
 
-// The named option controls ticked, each with the caption the window's own table gives it.
-OptionTicks ticksOf(const std::vector<std::string>& names) {
-    OptionTicks ticks;
-    for (const auto& row : form1Controls()) {
-        for (const auto& name : names) {
-            if (row.name == name) {
-                ticks.tick({row.name, row.index}, row.initial);
-            }
-        }
-    }
-    return ticks;
-}
+using cards::ticksOf;
 
 std::string cardOf(const ModifierSlot& slot, std::string_view levelText, const OptionTicks& ticks,
                    const CharacterState& state) {
