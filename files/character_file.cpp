@@ -313,14 +313,10 @@ OptionTicks optionsIn(const InJson& top, const Path& path, const std::vector<Kno
             refuse(indexPath, "must be a whole number, not " + shown(index));
         }
         const auto wanted = signedValue(index);
-        const KnownOption* known = nullptr;
-        for (const auto& option : knownOptions) {
-            if (wanted == option.index && option.name == name) {
-                known = &option;
-                break;
-            }
-        }
-        if (known == nullptr) {
+        const auto known = std::ranges::find_if(knownOptions, [&](const KnownOption& option) {
+            return wanted == option.index && option.name == name;
+        });
+        if (known == knownOptions.end()) {
             const auto control =
                 wanted == -1 ? "\"" + name + "\"" : "\"" + name + "\" with index " + shown(index);
             refuse(entryPath, "names the option " + control + ", which this program does not have");
