@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -189,7 +190,7 @@ std::string textAt(const InJson& object, const Path& path) {
 std::optional<std::int64_t> signedValue(const InJson& value) {
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        if (!std::in_range<std::int64_t>(u)) {
             return std::nullopt;
         }
         return static_cast<std::int64_t>(u);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -138,7 +137,7 @@ class Builder final : public nlohmann::json_sax<Json> {
     bool number_integer(number_integer_t n) override { return add(n, numberRead()); }
     bool number_unsigned(number_unsigned_t n) override {
         // Past what int64_t holds: the nearest double, as for an integer too long for 64 bits.
-        if (n > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+        if (!std::in_range<std::int64_t>(n)) {
             return add(static_cast<double>(n), numberRead());
         }
         return add(static_cast<std::int64_t>(n), numberRead());
