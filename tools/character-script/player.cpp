@@ -99,12 +99,13 @@ void requireWindowOpen(const Driver& driver, std::string_view window) {
 
 const MenuCommandSpec* findMenuCommand(const Driver& driver, std::string_view name,
                                        std::string_view shortcut) {
+    const auto named = [&](const MenuCommandSpec& command) {
+        return (!name.empty() && command.name == name) || (!shortcut.empty() && command.shortcut == shortcut);
+    };
     for (const auto& menu : driver.menus()) {
-        for (const auto& command : menu.commands) {
-            if ((!name.empty() && command.name == name) ||
-                (!shortcut.empty() && command.shortcut == shortcut)) {
-                return &command;
-            }
+        const auto command = std::ranges::find_if(menu.commands, named);
+        if (command != menu.commands.end()) {
+            return &*command;
         }
     }
     return nullptr;
