@@ -1,6 +1,8 @@
 #include "core/action_rules.h"
 
-#include <limits>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "core/cost_table.h"
 #include "core/number_text.h"
@@ -80,12 +82,19 @@ const std::vector<ActionRule>& actionRules() {
 }
 
 const ActionRule* findActionRule(std::string_view action) {
-    for (const auto& rule : actionRules()) {
-        if (rule.action == action) {
-            return &rule;
+    const auto& rules = actionRules();
+    const auto rule = std::ranges::find(rules, action, &ActionRule::action);
+    return rule == rules.end() ? nullptr : &*rule;
+}
+
+int tickedChange(const std::vector<OptionChange>& options, const OptionTicks& ticks) {
+    int change = 0;
+    for (const auto& option : options) {
+        if (ticks.isSet(option.control)) {
+            change += option.change;
         }
     }
-    return nullptr;
+    return change;
 }
 
 const std::vector<Amount>& advantageAmounts() {
@@ -147,16 +156,7 @@ constexpr std::string_view kNoBonusToTakeAway[] = {
 
 template <std::size_t N>
 bool contains(const std::string_view (&list)[N], std::string_view text) {
-    for (const auto item : list) {
-        if (item == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool fits16(std::int64_t n) {
-    return n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max();
+    return std::ranges::find(list, text) != std::end(list);
 }
 
 // B, from the rule of the action; 0 for a text that names no action.
@@ -167,27 +167,166 @@ std::int64_t baseNumber(const ActionPricingInput& in, const ActionRule* rule, st
     switch (rule->special) {
         case ActionRule::Special::StealSuperpower:
             return 0;
-        case ActionRule::Special::Healing:
-            for (const auto& option : rule->options) {
-                if (in.ticks.isSet(option.control)) {
-                    return level + option.change;
-                }
-            }
-            return 0;
+        case ActionRule::Special::Healing: {
+            // The first of its options that is ticked, else nothing.
+            const auto ticked = std::ranges::find_if(
+                rule->options, [&in](const OptionChange& option) { return in.ticks.isSet(option.control); });
+            return ticked == rule->options.end() ? 0 : level + ticked->change;
+        }
         case ActionRule::Special::HuntingTracking:
             return level - in.animalSenses;
         case ActionRule::Special::None:
         case ActionRule::Special::Pheromones:
             break;
     }
-    std::int64_t base = level + rule->offset;
-    for (const auto& option : rule->options) {
-        if (in.ticks.isSet(option.control)) {
-            base += option.change;
+    return level + rule->offset + tickedChange(rule->options, in.ticks);
+}
+
+// The sum of the changes of the amounts held by either combo; each amount counts once. The increased
+// range is left to the range step.
+std::int64_t heldChange(const std::vector<Amount>& amounts, std::string_view first, std::string_view second) {
+    std::int64_t change = 0;
+    for (const auto& amount : amounts) {
+        if (amount.text != kIncreasedRange && (first == amount.text || second == amount.text)) {
+            change += amount.change;
         }
     }
-    return base;
+    return change;
 }
+
+// Prices an action step by step; each step that refuses says why and ends the pricing.
+class ActionPricer {
+  public:
+    explicit ActionPricer(const ActionPricingInput& in) : in_(in), steal_(in.action == kStealSuperpower) {
+        out_.range = kStartingRange;
+    }
+
+    ActionPricing price() {
+        if (readLevel() && readRangeIncrease()) {
+            workOutNumber();
+            if (storeNumber() && keepsAboveHalf()) {
+                lookUpCost();
+            }
+        }
+        return std::move(out_);
+    }
+
+  private:
+    using Outcome = ActionPricing::Outcome;
+
+    bool refuse(Outcome outcome, std::string message) {
+        out_.outcome = outcome;
+        out_.messages.push_back(std::move(message));
+        return false;
+    }
+
+    // The level guard. A typed level or range that is no whole number is refused before anything is
+    // worked out, so no number is stored and no price shown for it.
+    bool readLevel() {
+        if (steal_) {
+            return true;
+        }
+        if (in_.level == "Level") {
+            return refuse(Outcome::NeedsLevel, "Please Select a Level");
+        }
+        const auto typed = readInt16(in_.level);
+        if (!typed) {
+            return refuse(Outcome::BadLevel,
+                          "The level must be a whole number: please pick one from the list");
+        }
+        level_ = *typed;
+        return true;
+    }
+
+    bool readRangeIncrease() {
+        const bool usesRange = in_.ad1 == kIncreasedRange || in_.ad2 == kIncreasedRange;
+        if (!usesRange || in_.range.empty()) {
+            return true;
+        }
+        rangeIncrease_ = readInt16(in_.range);
+        if (!rangeIncrease_) {
+            return refuse(Outcome::BadRange,
+                          "The range increase must be a whole number: please pick one from the list");
+        }
+        return true;
+    }
+
+    // N: the base number, the advantages with the range increase, the disadvantages, and the fixed number
+    // of "Steal Superpower".
+    void workOutNumber() {
+        const auto* rule = findActionRule(in_.action);
+        if (rule != nullptr && rule->special == ActionRule::Special::Pheromones) {
+            range_ = 1;
+        }
+        base_ = baseNumber(in_, rule, level_);
+        number_ = base_ + heldChange(advantageAmounts(), in_.ad1, in_.ad2);
+        addRangeIncreases();
+        number_ += heldChange(disadvantageAmounts(), in_.dad1, in_.dad2);
+        if (steal_) {
+            number_ = kStealSuperpowerNumber;
+        }
+    }
+
+    // "Works at increased Range" adds the range increase to N and to the range, for each combo that
+    // holds it.
+    void addRangeIncreases() {
+        for (const auto held : {in_.ad1, in_.ad2}) {
+            if (held != kIncreasedRange) {
+                continue;
+            }
+            if (!rangeIncrease_) {
+                out_.messages.emplace_back("Please select range increase");
+                continue;
+            }
+            number_ += *rangeIncrease_;
+            range_ += *rangeIncrease_;
+        }
+    }
+
+    bool storeNumber() {
+        if (!std::in_range<std::int16_t>(number_) || !std::in_range<std::int16_t>(range_)) {
+            return refuse(Outcome::OutOfRange,
+                          "This action's number is too large to be priced: please lower its level, options "
+                          "or range increase");
+        }
+        out_.range = static_cast<std::int16_t>(range_);
+        out_.number = static_cast<std::int16_t>(number_);
+        out_.numberWorkedOut = true;
+        return true;
+    }
+
+    // N must stay above half the base number, halves counted: B / 2 >= N refuses.
+    bool keepsAboveHalf() {
+        if (base_ >= 2 * number_) {
+            return refuse(
+                Outcome::TooCheap,
+                "Please remove disadvantages to make the action cost more then half of its original "
+                "cost");
+        }
+        return true;
+    }
+
+    void lookUpCost() {
+        const auto cost = costForNumber(out_.number);
+        if (!cost) {
+            refuse(Outcome::NoPrice, "This action's number is " + std::to_string(out_.number) +
+                                         ", and only numbers from 1 to 50 have a price: please change its "
+                                         "level, options, advantages or disadvantages");
+            return;
+        }
+        out_.cost = *cost;
+        out_.outcome = Outcome::Priced;
+    }
+
+    const ActionPricingInput& in_;
+    const bool steal_;
+    std::int64_t level_ = 0;
+    std::optional<std::int16_t> rangeIncrease_;
+    std::int64_t range_ = kStartingRange;
+    std::int64_t base_ = 0;
+    std::int64_t number_ = 0;
+    ActionPricing out_;
+};
 
 }  // namespace
 
@@ -200,102 +339,7 @@ bool hasNoBonusToTakeAway(std::string_view action) {
 }
 
 ActionPricing priceAction(const ActionPricingInput& in) {
-    ActionPricing out;
-    out.range = kStartingRange;
-    const bool steal = in.action == kStealSuperpower;
-
-    if (!steal && in.level == "Level") {
-        out.outcome = ActionPricing::Outcome::NeedsLevel;
-        out.messages.emplace_back("Please Select a Level");
-        return out;
-    }
-    // A typed level or range that is no whole number is refused before anything is worked out, so no
-    // number is stored and no price shown for it.
-    std::int64_t level = 0;
-    if (!steal) {
-        const auto typed = readInt16(in.level);
-        if (!typed) {
-            out.outcome = ActionPricing::Outcome::BadLevel;
-            out.messages.emplace_back("The level must be a whole number: please pick one from the list");
-            return out;
-        }
-        level = *typed;
-    }
-    const bool usesRange = in.ad1 == kIncreasedRange || in.ad2 == kIncreasedRange;
-    std::optional<std::int16_t> rangeIncrease;
-    if (usesRange && !in.range.empty()) {
-        rangeIncrease = readInt16(in.range);
-        if (!rangeIncrease) {
-            out.outcome = ActionPricing::Outcome::BadRange;
-            out.messages.emplace_back(
-                "The range increase must be a whole number: please pick one from the list");
-            return out;
-        }
-    }
-
-    const auto* rule = findActionRule(in.action);
-    std::int64_t range = kStartingRange;
-    if (rule != nullptr && rule->special == ActionRule::Special::Pheromones) {
-        range = 1;
-    }
-    const std::int64_t base = baseNumber(in, rule, level);
-    std::int64_t number = base;
-
-    for (const auto& advantage : advantageAmounts()) {
-        if (advantage.text != kIncreasedRange && (in.ad1 == advantage.text || in.ad2 == advantage.text)) {
-            number += advantage.change;
-        }
-    }
-    for (const auto held : {in.ad1, in.ad2}) {
-        if (held != kIncreasedRange) {
-            continue;
-        }
-        if (!rangeIncrease) {
-            out.messages.emplace_back("Please select range increase");
-            continue;
-        }
-        number += *rangeIncrease;
-        range += *rangeIncrease;
-    }
-    for (const auto& disadvantage : disadvantageAmounts()) {
-        if (in.dad1 == disadvantage.text || in.dad2 == disadvantage.text) {
-            number += disadvantage.change;
-        }
-    }
-    if (steal) {
-        number = kStealSuperpowerNumber;
-    }
-
-    if (!fits16(number) || !fits16(range)) {
-        out.outcome = ActionPricing::Outcome::OutOfRange;
-        out.messages.emplace_back(
-            "This action's number is too large to be priced: please lower its level, options "
-            "or range increase");
-        return out;
-    }
-    out.range = static_cast<std::int16_t>(range);
-    out.number = static_cast<std::int16_t>(number);
-    out.numberWorkedOut = true;
-
-    // N must stay above half the base number, halves counted: B / 2 >= N refuses.
-    if (base >= 2 * number) {
-        out.outcome = ActionPricing::Outcome::TooCheap;
-        out.messages.emplace_back(
-            "Please remove disadvantages to make the action cost more then half of its original cost");
-        return out;
-    }
-    const auto cost = costForNumber(out.number);
-    if (!cost) {
-        out.outcome = ActionPricing::Outcome::NoPrice;
-        out.messages.emplace_back(
-            "This action's number is " + std::to_string(out.number) +
-            ", and only numbers from 1 to 50 have a price: please change its level, options, "
-            "advantages or disadvantages");
-        return out;
-    }
-    out.cost = *cost;
-    out.outcome = ActionPricing::Outcome::Priced;
-    return out;
+    return ActionPricer(in).price();
 }
 
 }  // namespace chargen

@@ -17,6 +17,8 @@ struct OptionChange {
     OptionControl control;
     int change = 0;  // added to the base number while the option is ticked or selected
 };
+// The sum of the changes of the options that are ticked or selected.
+int tickedChange(const std::vector<OptionChange>& options, const OptionTicks& ticks);
 
 struct ActionRule {
     enum class Special {

@@ -1,5 +1,7 @@
 #include "core/challenge_table.h"
 
+#include <algorithm>
+
 namespace chargen {
 
 namespace {
@@ -43,12 +45,9 @@ const std::vector<ChallengeRow>& challengeCards() {
 }
 
 const ChallengeRow* findChallenge(std::string_view challenge) {
-    for (const auto& row : challengeCards()) {
-        if (row.challenge == challenge) {
-            return &row;
-        }
-    }
-    return nullptr;
+    const auto& rows = challengeCards();
+    const auto row = std::ranges::find(rows, challenge, &ChallengeRow::challenge);
+    return row == rows.end() ? nullptr : &*row;
 }
 
 }  // namespace chargen

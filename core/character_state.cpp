@@ -1,6 +1,6 @@
 #include "core/character_state.h"
 
-#include <limits>
+#include <utility>
 
 namespace chargen {
 
@@ -17,8 +17,7 @@ std::int32_t totalCostOf(const CharacterState& s) {
 
 std::optional<std::int16_t> countableTotalCost(const CharacterState& s) {
     const auto total = totalCostOf(s);
-    if (total < std::numeric_limits<std::int16_t>::min() ||
-        total > std::numeric_limits<std::int16_t>::max()) {
+    if (!std::in_range<std::int16_t>(total)) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(total);

@@ -1,7 +1,8 @@
 #include "core/modifier_rules.h"
 
-#include <limits>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/cost_table.h"
 #include "core/number_text.h"
@@ -84,167 +85,219 @@ const std::vector<OwnPrice>& ownPrices() {
     return prices;
 }
 
-bool fits16(std::int64_t n) {
-    return n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max();
+// The message of a refused price; no value when the pricing goes on.
+using Refusal = std::optional<std::string_view>;
+
+constexpr std::string_view kBadLevel = "The level must be a whole number: please pick one from the list";
+constexpr std::string_view kTooLarge =
+    "This modifier's price is too large to be counted: please lower its level";
+constexpr std::string_view kBadDurability =
+    "The Durability level must be a whole number: please pick one in the Abilities view";
+constexpr std::string_view kLevelBelowZero = "The level cannot be below 0: please pick one from the list";
+
+template <typename Rows>
+const auto* findRow(const Rows& rows, std::string_view modifier) {
+    const auto row = std::ranges::find(rows, modifier, &std::ranges::range_value_t<Rows>::modifier);
+    return row == std::ranges::end(rows) ? nullptr : &*row;
 }
 
-template <typename Slots, typename Pred>
-int countSlots(const Slots& slots, Pred pred) {
-    int count = 0;
-    for (const auto& item : slots) {
-        count += pred(item) ? 1 : 0;
+// What a rule's "Special" takes away from the number.
+std::int64_t specialReduction(ModifierNumberRule::Special special, const CharacterState& s) {
+    switch (special) {
+        case ModifierNumberRule::Special::LessForAnimalSenses:
+            return std::ranges::count_if(s.modifiers,
+                                         [](const ModifierSlot& m) { return m.name == kAnimalSenses; });
+        case ModifierNumberRule::Special::LessForStreching:
+            return std::ranges::count_if(s.actions, [](const ActionSlot& a) { return a.name == kStreching; });
+        case ModifierNumberRule::Special::None:
+            break;
     }
-    return count;
+    return 0;
 }
 
-const char* kBadLevel = "The level must be a whole number: please pick one from the list";
-const char* kTooLarge = "This modifier's price is too large to be counted: please lower its level";
+// Prices one modifier in three steps: its number (by level, or cross-linked to the rest of the character),
+// the cost table's price of that number, and the price of its own that some modifiers have instead.
+class ModifierPricer {
+  public:
+    explicit ModifierPricer(const ModifierPricingInput& in) : in_(in), state_(*in.state) {
+        // The level, read only by the modifiers that use it: an empty text is no level, anything else must
+        // be a whole number.
+        if (!in.level.empty()) {
+            level_ = readInt16(in.level);
+        }
+    }
+
+    ModifierPricing price() {
+        if (const auto why = work()) {
+            ModifierPricing refused;
+            refused.refused = true;
+            refused.messages.emplace_back(*why);
+            return refused;
+        }
+        return out_;
+    }
+
+  private:
+    Refusal work() {
+        if (auto why = numberByLevel()) {
+            return why;
+        }
+        armorPenetrationNumber();
+        if (auto why = healingFactorNumber()) {
+            return why;
+        }
+        if (!std::in_range<std::int16_t>(number_)) {
+            return kTooLarge;
+        }
+        out_.number = static_cast<std::int16_t>(number_);
+        if (const auto cost = costForNumber(out_.number)) {
+            out_.cost = *cost;
+        }
+        return ownPrice();
+    }
+
+    // ---- The number ----
+
+    // The fifteen modifiers of modifierNumberRules: the level, the rule's offset and options, and its
+    // special reduction.
+    Refusal numberByLevel() {
+        const auto* rule = findRow(modifierNumberRules(), in_.modifier);
+        if (rule == nullptr) {
+            return {};
+        }
+        if (in_.level.empty()) {
+            out_.messages.emplace_back("Please select the level");
+            return {};
+        }
+        if (!level_) {
+            return kBadLevel;
+        }
+        number_ = std::int64_t{*level_} + rule->offset + tickedChange(rule->options, in_.ticks) -
+                  specialReduction(rule->special, state_);
+        out_.showAccept = true;
+        return {};
+    }
+
+    // ---- The cross-linked number ----
+
+    // "Armor Penetration": the number of the last "Combat, Close" action plus 3.
+    void armorPenetrationNumber() {
+        if (in_.modifier != kArmorPenetration) {
+            return;
+        }
+        out_.closeCombatLooked = true;
+        for (int slot = 1; slot <= kActionSlots; ++slot) {
+            if (state_.actions(slot).name == kCloseCombat) {
+                number_ = std::int64_t{state_.actions(slot).number} + 3;
+                out_.closeCombatSlot = static_cast<std::int16_t>(slot);
+                ++out_.closeCombatCount;
+            }
+        }
+        if (out_.closeCombatCount != 0) {
+            out_.showAccept = true;
+        } else {
+            out_.messages.emplace_back("Please purchase close combat first");
+        }
+    }
+
+    // "Healing Factor": the Durability level plus 2 (regular) or 4 (advanced).
+    Refusal healingFactorNumber() {
+        if (in_.modifier != kHealingFactor) {
+            return {};
+        }
+        const bool regular = in_.ticks.isSet({"optreg"});
+        const bool advanced = in_.ticks.isSet({"optadvanced"});
+        if (!regular && !advanced) {
+            out_.messages.emplace_back("Please Selct type of Healing factor");
+            return {};
+        }
+        const auto durability = readInt16(in_.durability);
+        if (!durability) {
+            return kBadDurability;
+        }
+        number_ = *durability + (regular ? 2 : 4);
+        out_.showAccept = true;
+        return {};
+    }
+
+    // ---- The price of its own, by kind ----
+
+    Refusal ownPrice() {
+        const auto* price = findRow(ownPrices(), in_.modifier);
+        if (price == nullptr) {
+            return {};
+        }
+        switch (price->kind) {
+            case OwnPrice::Kind::Fixed:
+                setCost(price->cost, true);
+                return {};
+            case OwnPrice::Kind::Choice:
+                setCost(in_.ticks.isSet(price->controls[0].first) ? price->otherCost : price->cost, true);
+                return {};
+            case OwnPrice::Kind::FirstSelected:
+                firstSelectedPrice(*price);
+                return {};
+            case OwnPrice::Kind::PerTicked:
+                perTickedPrice(*price);
+                return {};
+            case OwnPrice::Kind::Vision:
+                return visionPrice();
+        }
+        return {};
+    }
+
+    void setCost(std::int64_t cost, bool accept) {
+        out_.cost = static_cast<std::int16_t>(cost);
+        out_.showAccept = out_.showAccept || accept;
+    }
+
+    void firstSelectedPrice(const OwnPrice& price) {
+        const auto selected = std::ranges::find_if(
+            price.controls, [this](const auto& entry) { return in_.ticks.isSet(entry.first); });
+        if (selected == price.controls.end()) {
+            out_.messages.emplace_back(price.message);
+            return;
+        }
+        setCost(selected->second, true);
+    }
+
+    void perTickedPrice(const OwnPrice& price) {
+        const auto ticked = std::ranges::count_if(
+            price.controls, [this](const auto& entry) { return in_.ticks.isSet(entry.first); });
+        const std::int64_t cost = ticked * price.cost;
+        setCost(cost, cost != 0);
+    }
+
+    Refusal visionPrice() {
+        if (!in_.level.empty() && !level_) {
+            return kBadLevel;
+        }
+        // The price is the level times the visions: a level below 0 would pay the player.
+        if (level_ && *level_ < 0) {
+            return kLevelBelowZero;
+        }
+        const auto ticked = std::ranges::count_if(
+            visionReadingOrder(), [this](std::string_view name) { return in_.ticks.isSet({name}); });
+        out_.visionOptionCount = static_cast<std::int16_t>(ticked);
+        const std::int64_t cost = std::int64_t{level_.value_or(0)} * ticked;
+        if (!std::in_range<std::int16_t>(cost)) {
+            return kTooLarge;
+        }
+        setCost(cost, ticked != 0);
+        return {};
+    }
+
+    const ModifierPricingInput& in_;
+    const CharacterState& state_;
+    std::optional<std::int16_t> level_;
+    std::int64_t number_ = 0;
+    ModifierPricing out_;
+};
 
 }  // namespace
 
 ModifierPricing priceModifier(const ModifierPricingInput& in) {
-    ModifierPricing out;
-    const CharacterState& s = *in.state;
-    auto refuse = [&out](const char* message) {
-        out = ModifierPricing{};
-        out.refused = true;
-        out.messages.emplace_back(message);
-        return out;
-    };
-    // The level, read only by the modifiers that use it: an empty text is no level, anything else must be
-    // a whole number.
-    std::optional<std::int16_t> level;
-    if (!in.level.empty()) {
-        level = readInt16(in.level);
-    }
-    std::int64_t number = 0;
-
-    for (const auto& rule : modifierNumberRules()) {
-        if (rule.modifier != in.modifier) {
-            continue;
-        }
-        if (in.level.empty()) {
-            out.messages.emplace_back("Please select the level");
-            break;
-        }
-        if (!level) {
-            return refuse(kBadLevel);
-        }
-        number = *level + rule.offset;
-        for (const auto& option : rule.options) {
-            if (in.ticks.isSet(option.control)) {
-                number += option.change;
-            }
-        }
-        if (rule.special == ModifierNumberRule::Special::LessForAnimalSenses) {
-            number -= countSlots(s.modifiers, [](const ModifierSlot& m) { return m.name == kAnimalSenses; });
-        }
-        if (rule.special == ModifierNumberRule::Special::LessForStreching) {
-            number -= countSlots(s.actions, [](const ActionSlot& a) { return a.name == kStreching; });
-        }
-        out.showAccept = true;
-    }
-
-    if (in.modifier == kArmorPenetration) {
-        out.closeCombatLooked = true;
-        for (int slot = 1; slot <= kActionSlots; ++slot) {
-            if (s.actions(slot).name == kCloseCombat) {
-                number = std::int64_t{s.actions(slot).number} + 3;
-                out.closeCombatSlot = static_cast<std::int16_t>(slot);
-                ++out.closeCombatCount;
-            }
-        }
-        if (out.closeCombatCount != 0) {
-            out.showAccept = true;
-        } else {
-            out.messages.emplace_back("Please purchase close combat first");
-        }
-    }
-
-    if (in.modifier == kHealingFactor) {
-        const bool regular = in.ticks.isSet({"optreg"});
-        const bool advanced = in.ticks.isSet({"optadvanced"});
-        if (regular || advanced) {
-            const auto durability = readInt16(in.durability);
-            if (!durability) {
-                return refuse(
-                    "The Durability level must be a whole number: please pick one in the Abilities view");
-            }
-            number = *durability + (regular ? 2 : 4);
-            out.showAccept = true;
-        } else {
-            out.messages.emplace_back("Please Selct type of Healing factor");
-        }
-    }
-
-    if (!fits16(number)) {
-        return refuse(kTooLarge);
-    }
-    out.number = static_cast<std::int16_t>(number);
-    if (const auto cost = costForNumber(out.number)) {
-        out.cost = *cost;
-    }
-
-    for (const auto& price : ownPrices()) {
-        if (price.modifier != in.modifier) {
-            continue;
-        }
-        switch (price.kind) {
-            case OwnPrice::Kind::Fixed:
-                out.cost = static_cast<std::int16_t>(price.cost);
-                out.showAccept = true;
-                break;
-            case OwnPrice::Kind::Choice:
-                out.cost = static_cast<std::int16_t>(in.ticks.isSet(price.controls[0].first) ? price.otherCost
-                                                                                             : price.cost);
-                out.showAccept = true;
-                break;
-            case OwnPrice::Kind::FirstSelected: {
-                bool found = false;
-                for (const auto& [control, cost] : price.controls) {
-                    if (!found && in.ticks.isSet(control)) {
-                        out.cost = static_cast<std::int16_t>(cost);
-                        found = true;
-                    }
-                }
-                if (found) {
-                    out.showAccept = true;
-                } else {
-                    out.messages.emplace_back(price.message);
-                }
-                break;
-            }
-            case OwnPrice::Kind::PerTicked: {
-                int cost = 0;
-                for (const auto& entry : price.controls) {
-                    cost += in.ticks.isSet(entry.first) ? price.cost : 0;
-                }
-                out.cost = static_cast<std::int16_t>(cost);
-                out.showAccept = out.showAccept || cost != 0;
-                break;
-            }
-            case OwnPrice::Kind::Vision: {
-                if (!in.level.empty() && !level) {
-                    return refuse(kBadLevel);
-                }
-                // The price is the level times the visions: a level below 0 would pay the player.
-                if (level && *level < 0) {
-                    return refuse("The level cannot be below 0: please pick one from the list");
-                }
-                const int ticked = countSlots(visionReadingOrder(),
-                                              [&](std::string_view name) { return in.ticks.isSet({name}); });
-                out.visionOptionCount = static_cast<std::int16_t>(ticked);
-                const std::int64_t cost = std::int64_t{level.value_or(0)} * ticked;
-                if (!fits16(cost)) {
-                    return refuse(kTooLarge);
-                }
-                out.cost = static_cast<std::int16_t>(cost);
-                out.showAccept = out.showAccept || ticked != 0;
-                break;
-            }
-        }
-    }
-    return out;
+    return ModifierPricer(in).price();
 }
 
 }  // namespace chargen

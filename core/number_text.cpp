@@ -1,7 +1,6 @@
 #include "core/number_text.h"
 
 #include <charconv>
-#include <limits>
 
 namespace chargen {
 
@@ -21,43 +20,34 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> readWholeNumber(std::string_view text) {
+// An optional sign and decimal digits, read straight into T; a number beyond T's range reads as none.
+template <typename T>
+std::optional<T> readNumber(std::string_view text) {
     text = trimBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+    // std::from_chars takes a minus sign but no plus sign, and no sign after a plus.
+    if (text.starts_with('+')) {
         text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
+        if (text.starts_with('-')) {
             return std::nullopt;
         }
     }
-    std::int64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    T value{};
+    const auto* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc{} || end != last) {
         return std::nullopt;
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> readWholeNumber(std::string_view text) {
+    return readNumber<std::int32_t>(text);
 }
 
 std::optional<std::int16_t> readInt16(std::string_view text) {
-    const auto value = readWholeNumber(text);
-    if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
-        *value > std::numeric_limits<std::int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(*value);
+    return readNumber<std::int16_t>(text);
 }
 
 }  // namespace chargen

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "files/utf8.h"
@@ -97,83 +98,99 @@ std::filesystem::path targetOf(const std::filesystem::path& path) {
     return path;
 }
 
-}  // namespace
-
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
-                                               FileCalls& calls) {
-    if (path.filename().empty()) {
-        return failure(path, "it names a folder, not a file");
-    }
-    const auto target = targetOf(path);
-
-    mode_t mode = 0644;
-    bool keepMode = false;
+// Why the file at target may not be replaced, if it may not; keptMode gets the bits of a file that is
+// there, which the new one keeps.
+std::optional<std::string> refuseTarget(const std::filesystem::path& path,
+                                        const std::filesystem::path& target,
+                                        std::optional<mode_t>& keptMode) {
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) {
-            return failure(path, "it is a folder, not a file");
-        }
-        if (!S_ISREG(old.st_mode)) {
-            return failure(path, "it is not a regular file");
-        }
-        // A file the user made read-only is not replaced behind their back, though the folder would allow
-        // the rename.
-        if (::access(target.c_str(), W_OK) != 0) {
+    if (::stat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT) {
             return failure(path, systemReason(errno));
         }
-        mode = old.st_mode & 07777;
-        keepMode = true;
-    } else if (errno != ENOENT) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(old.st_mode)) {
+        return failure(path, "it is a folder, not a file");
+    }
+    if (!S_ISREG(old.st_mode)) {
+        return failure(path, "it is not a regular file");
+    }
+    // A file the user made read-only is not replaced behind their back, though the folder would allow the
+    // rename.
+    if (::access(target.c_str(), W_OK) != 0) {
         return failure(path, systemReason(errno));
     }
+    keptMode = old.st_mode & 07777;
+    return std::nullopt;
+}
 
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(target);
-        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) {
+// The temporary file that is written and then renamed over the target.
+struct Temporary {
+    std::filesystem::path name;
+    int fd = -1;  // -1 once closed
+};
+
+// Creates the temporary file beside target under a name no other file has.
+std::optional<std::string> createTemporary(FileCalls& calls, const std::filesystem::path& path,
+                                           const std::filesystem::path& target, mode_t mode,
+                                           Temporary& temporary) {
+    for (int attempt = 0; attempt < 100 && temporary.fd < 0; ++attempt) {
+        temporary.name = temporaryName(target);
+        temporary.fd = calls.open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (temporary.fd < 0 && errno != EEXIST) {
             return failure(path, systemReason(errno));
         }
     }
-    if (fd < 0) {
+    if (temporary.fd < 0) {
         return failure(path, "no unused name for a temporary file was found in its folder");
     }
+    return std::nullopt;
+}
 
-    // From here on a failure removes the temporary file; the old file has not been touched.
-    const auto abandon = [&](int error) {
-        if (fd >= 0) {
-            calls.close(fd);
-        }
-        std::string message = failure(path, systemReason(error));
-        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-            message += " (and the temporary file \"" + shownFileName(temporary) +
-                       "\" could not be removed: " + systemReason(errno) + ")";
-        }
-        return message;
-    };
+// The failure of a save that got as far as the temporary file, which is removed; the old file has not
+// been touched.
+std::string abandon(FileCalls& calls, const std::filesystem::path& path, Temporary& temporary, int error) {
+    if (temporary.fd >= 0) {
+        calls.close(temporary.fd);
+    }
+    std::string message = failure(path, systemReason(error));
+    if (::unlink(temporary.name.c_str()) != 0 && errno != ENOENT) {
+        message += " (and the temporary file \"" + shownFileName(temporary.name) +
+                   "\" could not be removed: " + systemReason(errno) + ")";
+    }
+    return message;
+}
 
+// Writes text into the temporary file, flushes and closes it, and renames it over the target.
+std::optional<std::string> replaceTarget(FileCalls& calls, const std::filesystem::path& path,
+                                         const std::filesystem::path& target, std::string_view text,
+                                         std::optional<mode_t> keptMode, Temporary& temporary) {
     // The old file's bits exactly, which the umask may have narrowed at the open.
-    if (keepMode && calls.fchmod(fd, mode) != 0) {
-        return abandon(errno);
+    if (keptMode && calls.fchmod(temporary.fd, *keptMode) != 0) {
+        return abandon(calls, path, temporary, errno);
     }
-    if (const int error = writeAll(calls, fd, text); error != 0) {
-        return abandon(error);
+    if (const int error = writeAll(calls, temporary.fd, text); error != 0) {
+        return abandon(calls, path, temporary, error);
     }
-    if (calls.fsync(fd) != 0) {
-        return abandon(errno);
+    if (calls.fsync(temporary.fd) != 0) {
+        return abandon(calls, path, temporary, errno);
     }
-    const int closed = calls.close(fd);
-    fd = -1;  // closed even when close reports an error: it must not be closed again
+    const int closed = calls.close(temporary.fd);
+    temporary.fd = -1;  // closed even when close reports an error: it must not be closed again
     if (closed != 0) {
-        return abandon(errno);
+        return abandon(calls, path, temporary, errno);
     }
-    if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
-        return abandon(errno);
+    if (calls.rename(temporary.name.c_str(), target.c_str()) != 0) {
+        return abandon(calls, path, temporary, errno);
     }
+    return std::nullopt;
+}
 
-    // The rename is in the folder, so the folder is flushed too; until then a power cut could bring the
-    // old file back. A file system that cannot flush a folder (EINVAL) keeps it by other means.
+// The rename is in the folder, so the folder is flushed too; until then a power cut could bring the old
+// file back. A file system that cannot flush a folder (EINVAL) keeps it by other means.
+std::optional<std::string> flushFolder(FileCalls& calls, const std::filesystem::path& path,
+                                       const std::filesystem::path& target) {
     auto folder = target.parent_path();
     if (folder.empty()) {
         folder = ".";
@@ -192,6 +209,28 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
                systemReason(folderError);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
+                                               FileCalls& calls) {
+    if (path.filename().empty()) {
+        return failure(path, "it names a folder, not a file");
+    }
+    const auto target = targetOf(path);
+    std::optional<mode_t> keptMode;
+    if (auto refused = refuseTarget(path, target, keptMode)) {
+        return refused;
+    }
+    Temporary temporary;
+    if (auto failed = createTemporary(calls, path, target, keptMode.value_or(0644), temporary)) {
+        return failed;
+    }
+    if (auto failed = replaceTarget(calls, path, target, text, keptMode, temporary)) {
+        return failed;
+    }
+    return flushFolder(calls, path, target);
 }
 
 }  // namespace chargen

@@ -11,6 +11,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -189,7 +190,7 @@ std::string textAt(const InJson& object, const Path& path) {
 std::optional<std::int64_t> signedValue(const InJson& value) {
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        if (!std::in_range<std::int64_t>(u)) {
             return std::nullopt;
         }
         return static_cast<std::int64_t>(u);
@@ -313,14 +314,10 @@ OptionTicks optionsIn(const InJson& top, const Path& path, const std::vector<Kno
             refuse(indexPath, "must be a whole number, not " + shown(index));
         }
         const auto wanted = signedValue(index);
-        const KnownOption* known = nullptr;
-        for (const auto& option : knownOptions) {
-            if (wanted == option.index && option.name == name) {
-                known = &option;
-                break;
-            }
-        }
-        if (known == nullptr) {
+        const auto known = std::ranges::find_if(knownOptions, [&](const KnownOption& option) {
+            return wanted == option.index && option.name == name;
+        });
+        if (known == knownOptions.end()) {
             const auto control =
                 wanted == -1 ? "\"" + name + "\"" : "\"" + name + "\" with index " + shown(index);
             refuse(entryPath, "names the option " + control + ", which this program does not have");

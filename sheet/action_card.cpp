@@ -2,17 +2,15 @@
 
 #include "core/stones.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
 namespace chargen {
 
 int animalSensesCount(const CharacterState& state) {
-    int count = 0;
-    for (const auto& modifier : state.modifiers) {
-        count += modifier.name == "Animal Senses" ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(std::ranges::count_if(
+        state.modifiers, [](const ModifierSlot& m) { return m.name == "Animal Senses"; }));
 }
 
 ActionCardInputs actionCardInputs(const Character& character) {
@@ -159,12 +157,8 @@ const std::vector<ExtrasRow>& sheetPage2Extras() {
 }
 
 const ExtrasRow* findRow(const std::vector<ExtrasRow>& rows, std::string_view action) {
-    for (const auto& row : rows) {
-        if (row.action == action) {
-            return &row;
-        }
-    }
-    return nullptr;
+    const auto row = std::ranges::find(rows, action, &ExtrasRow::action);
+    return row == rows.end() ? nullptr : &*row;
 }
 
 struct Apply {
@@ -184,11 +178,10 @@ struct Apply {
     }
     void operator()(const RangeLine&) const { add("Range " + std::to_string(in.range)); }
     void operator()(const FirstSelected& e) const {
-        for (const auto& [control, text] : e.choices) {
-            if (in.ticks.isSet(control)) {
-                add(text);
-                return;
-            }
+        const auto selected = std::ranges::find_if(
+            e.choices, [this](const auto& choice) { return in.ticks.isSet(choice.first); });
+        if (selected != e.choices.end()) {
+            add(selected->second);
         }
     }
     void operator()(const PerAnimalSense& e) const {

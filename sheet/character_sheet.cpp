@@ -1,5 +1,8 @@
 #include "sheet/character_sheet.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
@@ -33,11 +36,11 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Ch
         }
     };
     if (name == "Bone Weapons") {
-        for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
-            if (in.options.isSet({option})) {
-                line(in.options.caption({option}));
-                break;
-            }
+        const std::string_view bones[] = {"Bone1", "Bone2", "Bone3"};
+        const auto* bone = std::ranges::find_if(
+            bones, [&in](std::string_view option) { return in.options.isSet({option}); });
+        if (bone != std::end(bones)) {
+            line(in.options.caption({*bone}));
         }
     } else if (name == "Claws") {
         captionIfSet("clawretract");

@@ -1,5 +1,8 @@
 #include "sheet/modifier_card.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/modifier_rules.h"
 #include "core/stones.h"
 #include "sheet/action_card.h"
@@ -15,17 +18,44 @@ constexpr std::string_view kHealAdvanced =
 
 template <typename Slots, typename Named>
 int countNamed(const Slots& slots, Named name) {
-    int count = 0;
-    for (const auto& slot : slots) {
-        count += slot.name == name ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(
+        std::ranges::count_if(slots, [&name](const auto& slot) { return slot.name == name; }));
 }
 
 void addTimes(std::vector<std::string>& lines, int times, std::string_view text) {
     for (int i = 0; i < times; ++i) {
         lines.emplace_back(text);
     }
+}
+
+// The caption of the first of the controls that is selected; none when none is.
+std::vector<std::string> firstSelectedCaption(const OptionTicks& ticks,
+                                              std::initializer_list<std::string_view> controls) {
+    const auto selected =
+        std::ranges::find_if(controls, [&ticks](std::string_view control) { return ticks.isSet({control}); });
+    if (selected == controls.end()) {
+        return {};
+    }
+    return {std::string(ticks.caption({*selected}))};
+}
+
+std::vector<std::string> healingFactorLines(const OptionTicks& ticks) {
+    if (ticks.isSet({"optreg"})) {
+        return {std::string(ticks.caption({"optreg"})), std::string(kHealRegular)};
+    }
+    if (ticks.isSet({"optadvanced"})) {
+        return {std::string(ticks.caption({"optadvanced"})), std::string(kHealAdvanced)};
+    }
+    return {};
+}
+
+// An answer that named no action leaves the slot out of range: the modifier has no lines then.
+std::vector<std::string> prescienceLines(const ModifierCardInputs& in) {
+    const int action = in.state.prescienceActionSlot;
+    if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
+        return {"Limited Prescience", "For use with " + in.state.actions(action).name};
+    }
+    return {};
 }
 
 // The lines of the options, for the few modifiers that have lines; the rest have none.
@@ -44,31 +74,18 @@ std::vector<std::string> optionLines(std::string_view name, bool hasLevel, const
         captionIfSet("Tough2x");
         addTimes(lines, countNamed(in.state.actions, kStreching), "1 level less because of stretcing");
     } else if (name == "Bone Weapons") {
-        for (const auto* option : {"Bone1", "Bone2", "Bone3"}) {
-            if (in.ticks.isSet({option})) {
-                lines.emplace_back(in.ticks.caption({option}));
-                break;
-            }
-        }
+        lines = firstSelectedCaption(in.ticks, {"Bone1", "Bone2", "Bone3"});
     } else if (name == "Claws") {
         captionIfSet("clawretract");
     } else if (name == kHealingFactor) {
-        if (in.ticks.isSet({"optreg"})) {
-            lines = {std::string(in.ticks.caption({"optreg"})), std::string(kHealRegular)};
-        } else if (in.ticks.isSet({"optadvanced"})) {
-            lines = {std::string(in.ticks.caption({"optadvanced"})), std::string(kHealAdvanced)};
-        }
+        lines = healingFactorLines(in.ticks);
     } else if (name == "Invulnerability") {
         for (const auto* kind : {"InvulnerabilityPhysical", "InvulnerabilityMental", "InvulnerabilityMagical",
                                  "InvulnerabilityEnergy"}) {
             captionIfSet(kind);
         }
     } else if (name == "Prescience") {
-        // An answer that named no action leaves the slot out of range: the modifier has no lines then.
-        const int action = in.state.prescienceActionSlot;
-        if (in.ticks.isSet({"PrescienceLimited"}) && action >= 1 && action <= kActionSlots) {
-            lines = {"Limited Prescience", "For use with " + in.state.actions(action).name};
-        }
+        lines = prescienceLines(in);
     } else if (name == "Reconstitute Self") {
         captionIfSet("ReconstituteNext");
     } else if (name == "Vision, Enhanced") {

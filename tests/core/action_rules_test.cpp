@@ -50,6 +50,12 @@ const std::string kNoPrice0 =
     "advantages or disadvantages";
 const std::string kBadLevel = "The level must be a whole number: please pick one from the list";
 const char* R = kIncreasedRange.data();
+const std::string kOutOfRange =
+    "This action's number is too large to be priced: please lower its level, options or range increase";
+const std::string kBadRange = "The range increase must be a whole number: please pick one from the list";
+const std::string kNoPrice32767 =
+    "This action's number is 32767, and only numbers from 1 to 50 have a price: please change its level, "
+    "options, advantages or disadvantages";
 
 // clang-format off
 const Case kCases[] = {
@@ -88,6 +94,17 @@ const Case kCases[] = {
     {"typed range not a number", "Acrobatics", "5", {}, 0, A, R, D, D, "far", Outcome::BadRange, 0, 0, 4, {"The range increase must be a whole number: please pick one from the list"}},
     {"typed range ignored without the advantage", "Acrobatics", "5", {}, 0, A, A, D, D, "far", Outcome::Priced, 5, 9, 4, {}},
     {"a sum beyond 16 bits", "Phoenix Force", "32767", {}, 0, A, A, D, D, "", Outcome::OutOfRange, 0, 0, 4, {"This action's number is too large to be priced: please lower its level, options or range increase"}},
+    {"a sum below 16 bits", "Acrobatics", "-32768", {}, 0, A, A, "No Bonus", D, "", Outcome::OutOfRange, 0, 0, 4, {kOutOfRange}},
+    {"a range beyond 16 bits with a number within", "Acrobatics", "-20000", {}, 0, R, R, D, D, "20000", Outcome::OutOfRange, 0, 0, 4, {kOutOfRange}},
+    {"the highest level with no price", "Acrobatics", "32767", {}, 0, A, A, D, D, "", Outcome::NoPrice, 32767, 0, 4, {kNoPrice32767}},
+    {"the highest number with a price", "Phoenix Force", "12", {}, 0, "Attack vs Enemy Ability", R, D, D, "19", Outcome::Priced, 50, 645, 23, {}},
+    {"a level with blanks and a plus sign", "Acrobatics", " +5 ", {}, 0, A, A, D, D, "", Outcome::Priced, 5, 9, 4, {}},
+    {"a level with two signs", "Acrobatics", "+-5", {}, 0, A, A, D, D, "", Outcome::BadLevel, 0, 0, 4, {kBadLevel}},
+    {"a range increase below 0", "Acrobatics", "5", {}, 0, R, A, D, D, "-2", Outcome::Priced, 3, 3, 2, {}},
+    {"pheromones without a range increase", "Pheromones", "2", {}, 0, A, A, D, D, "", Outcome::Priced, 7, 18, 1, {}},
+    {"steal superpower still reads the range increase", "Steal Superpower", "Level", {}, 0, R, A, D, D, "far", Outcome::BadRange, 0, 0, 4, {kBadRange}},
+    {"steal superpower keeps its number with a range increase", "Steal Superpower", "Level", {}, 0, R, A, D, D, "3", Outcome::Priced, 13, 90, 7, {}},
+    {"the half rule comes before the cost table", "Hunting/Tracking", "2", {}, 5, A, A, D, D, "", Outcome::TooCheap, -3, 0, 4, {kTooCheap}},
 };
 // clang-format on
 

@@ -154,5 +154,74 @@ TEST(PriceModifier, TypedTextsThatAreNoWholeNumbersAreRefused) {
         std::vector<std::string>{"This modifier's price is too large to be counted: please lower its level"});
 }
 
+// Each step of the pricing at its edges: the number by level, the cross-linked Healing Factor, the cost
+// table and each kind of price of a modifier's own.
+struct Edge {
+    const char* what;
+    const char* modifier;
+    const char* level;
+    const char* durability;
+    std::vector<std::string_view> set;
+    bool refused;
+    int number;
+    int cost;
+    bool showAccept;
+    int visions;  // visionOptionCount
+    std::vector<std::string> messages;
+};
+
+const std::string kTooLarge = "This modifier's price is too large to be counted: please lower its level";
+
+// clang-format off
+const Edge kEdges[] = {
+    {"a negative level", "Claws", "-3", "1", {}, false, 1, 1, true, 0, {}},
+    {"a level with blanks and a plus sign", "Claws", " +2 ", "1", {}, false, 6, 12, true, 0, {}},
+    {"a level with two signs", "Claws", "+-2", "1", {}, true, 0, 0, false, 0, {"The level must be a whole number: please pick one from the list"}},
+    {"an option of another modifier counts nothing", "Claws", "5", "1", {"Tough2x"}, false, 9, 36, true, 0, {}},
+    {"reflexive dodge without animal senses", "Reflexive Dodge", "2", "1", {}, false, 5, 9, true, 0, {}},
+    {"a number above the cost table", "Animal Senses", "51", "1", {}, false, 51, 0, true, 0, {}},
+    {"the highest number that fits", "Suppress Mutant Power", "32758", "1", {}, false, 32767, 0, true, 0, {}},
+    {"one above the highest number", "Suppress Mutant Power", "32759", "1", {}, true, 0, 0, false, 0, {kTooLarge}},
+    {"healing factor with both types reads as regular", "Healing Factor", "", "5", {"optreg", "optadvanced"}, false, 7, 18, true, 0, {}},
+    {"healing factor reads no level", "Healing Factor", "abc", "5", {"optadvanced"}, false, 9, 36, true, 0, {}},
+    {"healing factor without a type reads no durability", "Healing Factor", "", "twelve", {}, false, 0, 0, false, 0, {"Please Selct type of Healing factor"}},
+    {"healing factor with a durability that is no number", "Healing Factor", "", "twelve", {"optadvanced"}, true, 0, 0, false, 0, {"The Durability level must be a whole number: please pick one in the Abilities view"}},
+    {"healing factor beyond the cost table", "Healing Factor", "", "32763", {"optadvanced"}, false, 32767, 0, true, 0, {}},
+    {"healing factor beyond 16 bits", "Healing Factor", "", "32764", {"optadvanced"}, true, 0, 0, false, 0, {kTooLarge}},
+    {"bone weapons, the first level", "Bone Weapons", "", "1", {"Bone1"}, false, 0, 9, true, 0, {}},
+    {"bone weapons, the third level alone", "Bone Weapons", "", "1", {"Bone3"}, false, 0, 21, true, 0, {}},
+    {"bone weapons, every level: the first counts", "Bone Weapons", "", "1", {"Bone1", "Bone2", "Bone3"}, false, 0, 9, true, 0, {}},
+    {"invulnerability to everything", "Invulnerability", "", "1", {"InvulnerabilityPhysical", "InvulnerabilityMental", "InvulnerabilityMagical", "InvulnerabilityEnergy"}, false, 0, 240, true, 0, {}},
+    {"reconstitute self by the slow way", "Reconstitute Self", "", "1", {}, false, 0, 24, true, 0, {}},
+    {"a fixed price", "Transform others by touch", "", "1", {}, false, 0, 45, true, 0, {}},
+    {"a fixed price with options of other panels", "Copy Ability/Action/Modifier", "", "1", {"Bone1", "PrescienceLimited"}, false, 0, 90, true, 0, {}},
+    {"vision at level 0", "Vision, Enhanced", "0", "1", {"VisAura", "VisX"}, false, 0, 0, true, 2, {}},
+    {"vision with every option", "Vision, Enhanced", "3", "1", visionReadingOrder(), false, 0, 63, true, 21, {}},
+    {"vision counts only visions", "Vision, Enhanced", "4", "1", {"Bone1", "clawretract"}, false, 0, 0, false, 0, {}},
+    {"vision below level 0", "Vision, Enhanced", "-1", "1", {"VisAura"}, true, 0, 0, false, 0, {"The level cannot be below 0: please pick one from the list"}},
+    {"vision at the edge of 16 bits", "Vision, Enhanced", "1560", "1", visionReadingOrder(), false, 0, 32760, true, 21, {}},
+    {"vision one level beyond 16 bits", "Vision, Enhanced", "1561", "1", visionReadingOrder(), true, 0, 0, false, 0, {kTooLarge}},
+};
+// clang-format on
+
+TEST(PriceModifier, EachStepAtItsEdges) {
+    const CharacterState s;
+    for (const auto& c : kEdges) {
+        SCOPED_TRACE(c.what);
+        const auto ticks = ticksOf(c.set);
+        const auto got = priceModifier({.modifier = c.modifier,
+                                        .level = c.level,
+                                        .durability = c.durability,
+                                        .ticks = ticks,
+                                        .state = &s});
+        EXPECT_EQ(got.refused, c.refused);
+        EXPECT_EQ(got.number, c.number);
+        EXPECT_EQ(got.cost, c.cost);
+        EXPECT_EQ(got.showAccept, c.showAccept);
+        EXPECT_EQ(got.visionOptionCount, c.visions);
+        EXPECT_EQ(got.messages, c.messages);
+    }
+}
+
 }  // namespace
 }  // namespace chargen

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace chargen {
 namespace {
 
@@ -31,12 +34,43 @@ TEST(ReadWholeNumber, WhatDoesNot) {
     }
 }
 
+TEST(ReadWholeNumber, SignsAndTheEdgesOfTheRange) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", std::nullopt},
+        {" +2147483647\t", 2147483647},
+        {"-0", 0},
+        {"+0", 0},
+        {"000000000000000000000000000012", 12},
+        {"+-1", std::nullopt},
+        {"-+1", std::nullopt},
+        {"--1", std::nullopt},
+        {"++1", std::nullopt},
+        {"1-", std::nullopt},
+        {"1+", std::nullopt},
+        {"+ 1", std::nullopt},
+        {"\n1", std::nullopt},
+        {"1\n", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(readWholeNumber(text), value) << '"' << text << '"';
+    }
+    // A NUL is no blank and no digit.
+    EXPECT_FALSE(readWholeNumber(std::string_view("1\0", 2)).has_value());
+}
+
 TEST(ReadInt16, KeepsTo16Bits) {
     EXPECT_EQ(readInt16("32767"), 32767);
     EXPECT_EQ(readInt16("-32768"), -32768);
     EXPECT_FALSE(readInt16("32768").has_value());
     EXPECT_FALSE(readInt16("-32769").has_value());
     EXPECT_FALSE(readInt16("40000").has_value());
+    EXPECT_FALSE(readInt16("2147483648").has_value());
+    EXPECT_EQ(readInt16(" +32767 "), 32767);
+    EXPECT_EQ(readInt16("-000032768"), -32768);
+    EXPECT_FALSE(readInt16("+-1").has_value());
+    EXPECT_FALSE(readInt16("").has_value());
+    EXPECT_FALSE(readInt16("1.0").has_value());
 }
 
 }  // namespace

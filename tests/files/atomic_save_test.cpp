@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <optional>
 
 #include "file_test_support.h"
 
@@ -21,7 +22,7 @@ using test::writeBytes;
 
 const std::string kOldText = "the file as it was before the save\n";
 
-enum class Step { Open, Write, Fsync, Close, Rename };
+enum class Step { Open, Fchmod, Write, Fsync, Close, Rename };
 
 // The system's calls, with the first call of one step failing with an error. A write can also fail after
 // part of the text went through, as on a disk that fills up halfway.
@@ -40,6 +41,9 @@ class FailingCalls : public FileCalls {
             return FileCalls::write(fd, data, part);
         }
         return fails(Step::Write) ? refuse() : FileCalls::write(fd, data, size);
+    }
+    int fchmod(int fd, mode_t mode) override {
+        return fails(Step::Fchmod) ? refuse() : FileCalls::fchmod(fd, mode);
     }
     int fsync(int fd) override { return fails(Step::Fsync) ? refuse() : FileCalls::fsync(fd); }
     int close(int fd) override {
@@ -85,6 +89,8 @@ TEST(AtomicSave, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
     const Case cases[] = {
         {"a full folder at the create", Step::Open, ENOSPC, 0,
          "Could not save \"hero.kchar\": No space left on device"},
+        {"the old file's permissions refused to the new one", Step::Fchmod, EPERM, 0,
+         "Could not save \"hero.kchar\": Operation not permitted"},
         {"a full disk at the first write", Step::Write, ENOSPC, 0,
          "Could not save \"hero.kchar\": No space left on device"},
         {"a full disk halfway through", Step::Write, ENOSPC, 4000,
@@ -120,6 +126,48 @@ TEST(AtomicSave, AFailedFirstSaveLeavesNothingBehind) {
     EXPECT_EQ(saveCharacterFile(folder / "hero.kchar", test::fullCharacter(), calls),
               "Could not save \"hero.kchar\": No space left on device");
     EXPECT_EQ(folder.names(), std::vector<std::string>{});
+}
+
+// The first names tried for the temporary file are taken, as when other saves have left theirs behind.
+class TakenNames : public FileCalls {
+  public:
+    explicit TakenNames(int taken) : taken_(taken) {}
+
+    int open(const char* path, int flags, mode_t mode) override {
+        if ((flags & O_EXCL) != 0 && tried < taken_) {
+            ++tried;
+            errno = EEXIST;
+            return -1;
+        }
+        return FileCalls::open(path, flags, mode);
+    }
+    int tried = 0;
+
+  private:
+    int taken_;
+};
+
+TEST(AtomicSave, ATakenTemporaryNameIsTriedAgainAHundredTimesAtMost) {
+    struct Case {
+        int taken;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {1, std::nullopt},
+        {99, std::nullopt},
+        {100, "Could not save \"hero.kchar\": no unused name for a temporary file was found in its folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        test::TempFolder folder;
+        const auto file = folder / "hero.kchar";
+        writeBytes(file, kOldText);
+        TakenNames calls(c.taken);
+        EXPECT_EQ(writeFileAtomically(file, "new\n", calls), c.problem);
+        EXPECT_EQ(calls.tried, c.taken);
+        EXPECT_EQ(fileBytes(file), c.problem ? kOldText : "new\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"hero.kchar"});
+    }
 }
 
 TEST(AtomicSave, ACharacterThatCannotBeWrittenLeavesTheOldFileWhole) {

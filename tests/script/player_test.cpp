@@ -195,6 +195,8 @@ TEST(Player, ChecksACommandBeforeActing) {
         {"pick combo \"A\"", "\\\"A\\\" is not an item of the list of combo"},
         {"pick combo \"a \"", "\\\"a \\\" is not an item of the list of combo"},
         {"menu Stop", "no menu command Stop"},
+        {"menu Go(1)", "no menu command Go(1)"},
+        {"menu Go()", "no menu command Go()"},
         {"shortcut F6", "no menu command has the shortcut F6"},
         {"key frmSplash \"x\"", "frmSplash is not open"},
         {"close frmSplash", "frmSplash is not open"},

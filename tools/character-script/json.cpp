@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,10 +83,10 @@ std::string characterAt(std::string_view text, std::size_t at) {
     if (at + length > text.size()) {
         length = 1;
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
-            length = 1;
-        }
+    const auto continuations = text.substr(at + 1, length - 1);
+    if (std::ranges::any_of(continuations,
+                            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) {
+        length = 1;
     }
     return std::string(text.substr(at, length));
 }
@@ -138,7 +137,7 @@ class Builder final : public nlohmann::json_sax<Json> {
     bool number_integer(number_integer_t n) override { return add(n, numberRead()); }
     bool number_unsigned(number_unsigned_t n) override {
         // Past what int64_t holds: the nearest double, as for an integer too long for 64 bits.
-        if (n > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+        if (!std::in_range<std::int64_t>(n)) {
             return add(static_cast<double>(n), numberRead());
         }
         return add(static_cast<std::int64_t>(n), numberRead());
@@ -194,10 +193,9 @@ class Builder final : public nlohmann::json_sax<Json> {
         // A member name is read as a string, so what is wrong in the string is said.
         const bool badName = nameExpected && !misplaced && token < text_.size() && text_[token] == '"';
         if (!valueExpected && !badName) {
-            for (const auto& words : kParserWasReading) {
-                if (context == words.theirs) {
-                    return fail(std::string(words.ours), token);
-                }
+            const auto* words = std::ranges::find(kParserWasReading, context, &Wording::theirs);
+            if (words != std::end(kParserWasReading)) {
+                return fail(std::string(words->ours), token);
             }
             return fail(std::string(detail), at);
         }
@@ -214,10 +212,10 @@ class Builder final : public nlohmann::json_sax<Json> {
             }
             return fail("unknown escape \\" + characterAt(text_, at), at);
         }
-        for (const auto& words : kLexerSays) {
-            if (said.find(words.theirs) != std::string_view::npos) {
-                return fail(std::string(words.ours), troubleAt(words.ours, at));
-            }
+        const auto* words = std::ranges::find_if(
+            kLexerSays, [said](const Wording& w) { return said.find(w.theirs) != std::string_view::npos; });
+        if (words != std::end(kLexerSays)) {
+            return fail(std::string(words->ours), troubleAt(words->ours, at));
         }
         return fail(std::string(said), at);
     }
@@ -254,33 +252,53 @@ class Builder final : public nlohmann::json_sax<Json> {
     // escape that has too few, just past the surrogate escape that lacks its other half, and at the first
     // byte of a UTF-8 sequence that breaks off.
     std::size_t troubleAt(std::string_view reason, std::size_t at) const {
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
         if (reason == "\\u needs four hex digits") {
-            while (at > 0 && std::isxdigit(byte(at - 1)) != 0) {
-                --at;
-            }
-        } else if (reason == "a high surrogate without a low one") {
-            if (at > 0 && text_[at - 1] == '\\') {
-                --at;  // \ud800\n: a backslash, but no \u after it
-            } else if (at >= 5 && text_[at - 5] == '\\' && text_[at - 4] == 'u') {
-                ++at;  // \ud800\u0041: stopped on the last digit of an escape that is no low surrogate
-            }
-        } else if (reason == "a low surrogate without a high one") {
-            ++at;  // stopped on its last digit
-        } else if (reason == "the string is not valid UTF-8") {
-            std::size_t lead = at;
-            while (lead > 0 && at - lead < 3 && (byte(lead - 1) & 0xC0) == 0x80) {
-                --lead;
-            }
-            if (lead > 0) {
-                const unsigned char first = byte(lead - 1);
-                const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 1;
-                if (length > at - lead + 1) {
-                    at = lead - 1;  // the sequence that starts there breaks off at `at`
-                }
-            }
+            return hexDigitsStart(at);
+        }
+        if (reason == "a high surrogate without a low one") {
+            return missingLowSurrogate(at);
+        }
+        if (reason == "a low surrogate without a high one") {
+            return at + 1;  // stopped on its last digit
+        }
+        if (reason == "the string is not valid UTF-8") {
+            return brokenSequenceStart(at);
         }
         return at;
+    }
+
+    unsigned char byte(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
+
+    // The first of the hex digits that end just before at.
+    std::size_t hexDigitsStart(std::size_t at) const {
+        while (at > 0 && std::isxdigit(byte(at - 1)) != 0) {
+            --at;
+        }
+        return at;
+    }
+
+    std::size_t missingLowSurrogate(std::size_t at) const {
+        if (at > 0 && text_[at - 1] == '\\') {
+            return at - 1;  // \ud800\n: a backslash, but no \u after it
+        }
+        if (at >= 5 && text_[at - 5] == '\\' && text_[at - 4] == 'u') {
+            return at + 1;  // \ud800\u0041: stopped on the last digit of an escape that is no low surrogate
+        }
+        return at;
+    }
+
+    // The lead byte of a UTF-8 sequence that breaks off at `at`; at itself when no sequence does.
+    std::size_t brokenSequenceStart(std::size_t at) const {
+        std::size_t lead = at;
+        while (lead > 0 && at - lead < 3 && (byte(lead - 1) & 0xC0) == 0x80) {
+            --lead;
+        }
+        if (lead == 0) {
+            return at;
+        }
+        const unsigned char first = byte(lead - 1);
+        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 1;
+        return length > at - lead + 1 ? lead - 1 : at;
     }
 
     bool fail(std::string reason, std::size_t at) {
@@ -384,43 +402,52 @@ std::string writeJson(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+bool sameNumber(const Json& a, const Json& b) {
+    if (a.is_number_float() || b.is_number_float()) {
+        return a.get<double>() == b.get<double>();
+    }
+    if (a.is_number_unsigned() != b.is_number_unsigned()) {
+        const Json& other = a.is_number_unsigned() ? b : a;
+        const Json& unsignedOne = a.is_number_unsigned() ? a : b;
+        return std::cmp_equal(unsignedOne.get<std::uint64_t>(), other.get<std::int64_t>());
+    }
+    return a == b;
+}
+
+// Two objects of the same type: the same names, each with the same value.
+bool sameMembers(const Json& a, const Json& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (const auto& [key, member] : a.items()) {
+        const auto other = b.find(key);
+        if (other == b.end() || !sameJson(member, *other)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameItems(const Json& a, const Json& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameJson);
+}
+
+}  // namespace
+
 bool sameJson(const Json& a, const Json& b) {
     if (a.is_number() && b.is_number()) {
-        if (a.is_number_float() || b.is_number_float()) {
-            return a.get<double>() == b.get<double>();
-        }
-        if (a.is_number_unsigned() != b.is_number_unsigned()) {
-            const Json& other = a.is_number_unsigned() ? b : a;
-            const Json& unsignedOne = a.is_number_unsigned() ? a : b;
-            return std::cmp_equal(unsignedOne.get<std::uint64_t>(), other.get<std::int64_t>());
-        }
-        return a == b;
+        return sameNumber(a, b);
     }
     if (a.type() != b.type()) {
         return false;
     }
     if (a.is_object()) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (const auto& [key, member] : a.items()) {
-            const auto other = b.find(key);
-            if (other == b.end() || !sameJson(member, *other)) {
-                return false;
-            }
-        }
-        return true;
+        return sameMembers(a, b);
     }
     if (a.is_array()) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!sameJson(a[i], b[i])) {
-                return false;
-            }
-        }
-        return true;
+        return sameItems(a, b);
     }
     return a == b;
 }

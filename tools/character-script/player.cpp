@@ -1,8 +1,8 @@
 #include "tools/character-script/player.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <initializer_list>
 #include <istream>
 #include <ostream>
 
@@ -76,12 +76,10 @@ std::string withArticle(ControlKind kind) {
 }
 
 // The kinds a command works on, with how the complaint names them.
-void requireKind(const ControlReading& r, std::initializer_list<ControlKind> kinds, std::string_view verb,
+void requireKind(const ControlReading& r, const std::vector<ControlKind>& kinds, std::string_view verb,
                  std::string_view wanted) {
-    for (const auto kind : kinds) {
-        if (r.kind == kind) {
-            return;
-        }
+    if (std::ranges::find(kinds, r.kind) != kinds.end()) {
+        return;
     }
     throw ScenarioError(r.ref + " is " + withArticle(r.kind) + "; " + std::string(verb) + " works on " +
                         std::string(wanted));
@@ -101,11 +99,13 @@ void requireWindowOpen(const Driver& driver, std::string_view window) {
 
 const MenuCommandSpec* findMenuCommand(const Driver& driver, std::string_view name,
                                        std::string_view shortcut) {
+    const auto named = [&](const MenuCommandSpec& command) {
+        return (!name.empty() && command.name == name) || command.hasShortcut(shortcut);
+    };
     for (const auto& menu : driver.menus()) {
-        for (const auto& command : menu.commands) {
-            if ((!name.empty() && command.name == name) || command.hasShortcut(shortcut)) {
-                return &command;
-            }
+        const auto command = std::ranges::find_if(menu.commands, named);
+        if (command != menu.commands.end()) {
+            return &*command;
         }
     }
     return nullptr;
@@ -122,6 +122,133 @@ void requireEnabled(const MenuCommandSpec& command) {
     if (!command.enabled) {
         throw ScenarioError("the menu command " + command.name + " is disabled");
     }
+}
+
+// ---- The verbs of the user's actions ----
+
+// A verb of an action: how it is checked before the program sees it, so that a refused command changes
+// nothing, and what it does then.
+struct ActionVerb {
+    Verb verb;
+    void (*check)(const ActionVerb&, const Command&, Driver&);
+    void (*perform)(const Command&, Driver&);
+    // For the verbs on a control: their word, the kinds of control they work on and how the complaint
+    // names those.
+    std::string_view word = {};
+    std::vector<ControlKind> kinds = {};
+    std::string_view wanted = {};
+};
+
+// "Recent(2)": the second item of a command with numbered items.
+void checkMenu(const ActionVerb& /*verb*/, const Command& command, Driver& driver) {
+    const auto named = parseRef(command.word);
+    const auto* menuCommand =
+        named ? findMenuCommand(driver, named->name, {}) : findMenuCommand(driver, command.word, {});
+    if (menuCommand == nullptr) {
+        throw ScenarioError("no menu command " + command.word);
+    }
+    requireMainWindow(driver);
+    requireEnabled(*menuCommand);
+    const int index = named ? named->index : kNoIndex;
+    if (!menuCommand->numberedItems) {
+        if (index != kNoIndex) {
+            throw ScenarioError("no menu command " + command.word);
+        }
+        return;
+    }
+    if (index == kNoIndex) {
+        throw ScenarioError(command.word + " lists items: write " + command.word + "(k)");
+    }
+    const int count = driver.itemCount(named->name);
+    if (index < 1 || index > count) {
+        throw ScenarioError(command.word + ": " + named->name + " has " +
+                            (count == 0 ? "no items" : "the items 1 to " + std::to_string(count)));
+    }
+}
+
+void chooseMenu(const Command& command, Driver& driver) {
+    if (const auto named = parseRef(command.word); named && named->index != kNoIndex) {
+        driver.chooseMenuItem(named->name, named->index);
+    } else {
+        driver.chooseMenu(command.word);
+    }
+}
+
+void checkShortcut(const ActionVerb& /*verb*/, const Command& command, Driver& driver) {
+    const auto* menuCommand = findMenuCommand(driver, {}, command.word);
+    if (menuCommand == nullptr) {
+        throw ScenarioError("no menu command has the shortcut " + command.word);
+    }
+    requireMainWindow(driver);
+    requireEnabled(*menuCommand);
+}
+
+ControlReading checkControl(const ActionVerb& verb, const Command& command, Driver& driver) {
+    auto control = readControl(driver, command.target);
+    requireKind(control, verb.kinds, verb.word, verb.wanted);
+    requireShown(control);
+    return control;
+}
+
+void checkOnControl(const ActionVerb& verb, const Command& command, Driver& driver) {
+    checkControl(verb, command, driver);
+}
+
+void checkPick(const ActionVerb& verb, const Command& command, Driver& driver) {
+    const auto control = checkControl(verb, command, driver);
+    if (std::ranges::find(control.list, command.text) == control.list.end()) {
+        throw ScenarioError("\"" + command.text + "\" is not an item of the list of " + control.ref);
+    }
+}
+
+void checkWindowOpen(const ActionVerb& /*verb*/, const Command& command, Driver& driver) {
+    requireWindowOpen(driver, command.word);
+}
+
+void checkClose(const ActionVerb& /*verb*/, const Command& command, Driver& driver) {
+    requireWindowOpen(driver, command.word);
+    // The About box is a dialog without title-bar buttons; it closes on a click or a key.
+    if (command.word == kAboutWindow) {
+        throw ScenarioError("frmSplash has no close button");
+    }
+}
+
+const std::vector<ActionVerb>& actionVerbs() {
+    using K = ControlKind;
+    // clang-format off
+    static const std::vector<ActionVerb> verbs = {
+        {.verb = Verb::Menu, .check = checkMenu, .perform = chooseMenu},
+        {.verb = Verb::Shortcut, .check = checkShortcut,
+         .perform = [](const Command& c, Driver& d) { d.pressShortcut(c.word); }},
+        {.verb = Verb::Click, .check = checkOnControl,
+         .perform = [](const Command& c, Driver& d) { d.click(c.target.window, c.target.ref); },
+         .word = "click", .kinds = {K::CommandButton, K::Label, K::Frame, K::Image},
+         .wanted = "a command button, label, frame or image"},
+        {.verb = Verb::Pick, .check = checkPick,
+         .perform = [](const Command& c, Driver& d) { d.pick(c.target.window, c.target.ref, c.text); },
+         .word = "pick", .kinds = {K::ComboBox}, .wanted = "a combo box"},
+        {.verb = Verb::Type, .check = checkOnControl,
+         .perform = [](const Command& c, Driver& d) { d.type(c.target.window, c.target.ref, c.text); },
+         .word = "type", .kinds = {K::ComboBox, K::TextBox}, .wanted = "a combo box or text box"},
+        {.verb = Verb::Tick, .check = checkOnControl,
+         .perform = [](const Command& c, Driver& d) { d.tick(c.target.window, c.target.ref); },
+         .word = "tick", .kinds = {K::CheckBox}, .wanted = "a check box"},
+        {.verb = Verb::Select, .check = checkOnControl,
+         .perform = [](const Command& c, Driver& d) { d.select(c.target.window, c.target.ref); },
+         .word = "select", .kinds = {K::OptionButton}, .wanted = "an option button"},
+        {.verb = Verb::Key, .check = checkWindowOpen,
+         .perform = [](const Command& c, Driver& d) { d.pressKey(c.word, c.text); }},
+        {.verb = Verb::Close, .check = checkClose,
+         .perform = [](const Command& c, Driver& d) { d.closeWindow(c.word); }},
+    };
+    // clang-format on
+    return verbs;
+}
+
+const ActionVerb* findActionVerb(Verb verb) {
+    const auto& verbs = actionVerbs();
+    const auto found = std::ranges::find(verbs, verb, &ActionVerb::verb);
+    return found == verbs.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -213,130 +340,15 @@ void Player::run(const Command& command, Driver& driver) {
 }
 
 void Player::act(const Command& command, Driver& driver) {
+    const auto* verb = findActionVerb(command.verb);
     // Everything is checked before the program sees the command, so a refused command changes nothing.
-    std::optional<ControlReading> control;
-    switch (command.verb) {
-        case Verb::Menu: {
-            // "Recent(2)": the second item of a command with numbered items.
-            const auto named = parseRef(command.word);
-            const auto* menuCommand =
-                named ? findMenuCommand(driver, named->name, {}) : findMenuCommand(driver, command.word, {});
-            if (menuCommand == nullptr) {
-                throw ScenarioError("no menu command " + command.word);
-            }
-            requireMainWindow(driver);
-            requireEnabled(*menuCommand);
-            if (menuCommand->numberedItems) {
-                if (named->index == kNoIndex) {
-                    throw ScenarioError(command.word + " lists items: write " + command.word + "(k)");
-                }
-                const int count = driver.itemCount(named->name);
-                if (named->index < 1 || named->index > count) {
-                    throw ScenarioError(command.word + ": " + named->name + " has " +
-                                        (count == 0 ? "no items" : "the items 1 to " + std::to_string(count)));
-                }
-            } else if (named->index != kNoIndex) {
-                throw ScenarioError("no menu command " + command.word);
-            }
-            break;
-        }
-        case Verb::Shortcut: {
-            const auto* menuCommand = findMenuCommand(driver, {}, command.word);
-            if (menuCommand == nullptr) {
-                throw ScenarioError("no menu command has the shortcut " + command.word);
-            }
-            requireMainWindow(driver);
-            requireEnabled(*menuCommand);
-            break;
-        }
-        case Verb::Click:
-            control = readControl(driver, command.target);
-            requireKind(
-                *control,
-                {ControlKind::CommandButton, ControlKind::Label, ControlKind::Frame, ControlKind::Image},
-                "click", "a command button, label, frame or image");
-            break;
-        case Verb::Pick:
-            control = readControl(driver, command.target);
-            requireKind(*control, {ControlKind::ComboBox}, "pick", "a combo box");
-            break;
-        case Verb::Type:
-            control = readControl(driver, command.target);
-            requireKind(*control, {ControlKind::ComboBox, ControlKind::TextBox}, "type",
-                        "a combo box or text box");
-            break;
-        case Verb::Tick:
-            control = readControl(driver, command.target);
-            requireKind(*control, {ControlKind::CheckBox}, "tick", "a check box");
-            break;
-        case Verb::Select:
-            control = readControl(driver, command.target);
-            requireKind(*control, {ControlKind::OptionButton}, "select", "an option button");
-            break;
-        case Verb::Key:
-            requireWindowOpen(driver, command.word);
-            break;
-        case Verb::Close:
-            requireWindowOpen(driver, command.word);
-            // The About box is a dialog without title-bar buttons; it closes on a click or a key.
-            if (command.word == kAboutWindow) {
-                throw ScenarioError("frmSplash has no close button");
-            }
-            break;
-        default:
-            break;
+    if (verb != nullptr) {
+        verb->check(*verb, command, driver);
     }
-    if (control) {
-        requireShown(*control);
-    }
-    if (command.verb == Verb::Pick) {
-        bool listed = false;
-        for (const auto& item : control->list) {
-            listed = listed || item == command.text;
-        }
-        if (!listed) {
-            throw ScenarioError("\"" + command.text + "\" is not an item of the list of " + control->ref);
-        }
-    }
-
     messages_.clear();
     inputs_.clear();
-    const auto& window = command.target.window;
-    const auto& ref = command.target.ref;
-    switch (command.verb) {
-        case Verb::Menu:
-            if (const auto named = parseRef(command.word); named && named->index != kNoIndex) {
-                driver.chooseMenuItem(named->name, named->index);
-            } else {
-                driver.chooseMenu(command.word);
-            }
-            break;
-        case Verb::Shortcut:
-            driver.pressShortcut(command.word);
-            break;
-        case Verb::Click:
-            driver.click(window, ref);
-            break;
-        case Verb::Pick:
-            driver.pick(window, ref, command.text);
-            break;
-        case Verb::Type:
-            driver.type(window, ref, command.text);
-            break;
-        case Verb::Tick:
-            driver.tick(window, ref);
-            break;
-        case Verb::Select:
-            driver.select(window, ref);
-            break;
-        case Verb::Key:
-            driver.pressKey(command.word, command.text);
-            break;
-        case Verb::Close:
-            driver.closeWindow(command.word);
-            break;
-        default:
-            break;
+    if (verb != nullptr) {
+        verb->perform(command, driver);
     }
     if (pendingError_) {
         throw ScenarioError(*pendingError_);
@@ -473,11 +485,7 @@ std::optional<std::string> Player::questionAsked(const std::string& question, co
     }
     // A cancel presses the last button, as closing the box does.
     const std::string pressed = next->verb == Verb::Cancel && !buttons.empty() ? buttons.back() : next->text;
-    bool offered = false;
-    for (const auto& button : buttons) {
-        offered = offered || button == pressed;
-    }
-    if (!offered) {
+    if (std::ranges::find(buttons, pressed) == buttons.end()) {
         std::string names;
         for (const auto& button : buttons) {
             names += (names.empty() ? "\"" : ", \"") + button + "\"";

@@ -1,5 +1,6 @@
 #include "tools/character-script/scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <utility>
@@ -55,25 +56,17 @@ bool isIdentifier(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
         return false;
     }
-    for (const char c : name) {
+    return std::ranges::all_of(name, [](char c) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!letter && !(c >= '0' && c <= '9') && c != '_') {
-            return false;
-        }
-    }
-    return true;
+        return letter || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 // The number of characters of valid UTF-8: every character has exactly one byte that is not a
 // continuation byte.
 std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::optional<ParsedRef> parseName(std::string_view text) {
@@ -197,11 +190,7 @@ void readExpectation(Command& command, Arguments& args) {
             args.fail("cannot expect \"" + std::string(subject) + "\"");
         }
         const auto property = subject.substr(dot + 1);
-        bool known = false;
-        for (const auto p : kProperties) {
-            known = known || p == property;
-        }
-        if (!known) {
+        if (std::ranges::find(kProperties, property) == kProperties.end()) {
             args.fail("no property \"" + std::string(property) +
                       "\": a control has caption, text, value, visible and shown");
         }
@@ -309,17 +298,16 @@ std::optional<Command> parseLine(std::string_view line) {
         ++end;
     }
     const auto word = line.substr(0, end);
-    for (const auto& entry : kVerbs) {
-        if (entry.word == word) {
-            Command command;
-            command.verb = entry.verb;
-            command.source = std::string(line);
-            Arguments args(line, end, indent, entry.usage);
-            readArguments(command, args);
-            return command;
-        }
+    const auto entry = std::ranges::find(kVerbs, word, &VerbSpec::word);
+    if (entry == kVerbs.end()) {
+        throw ScenarioError("unknown command \"" + std::string(word) + "\"");
     }
-    throw ScenarioError("unknown command \"" + std::string(word) + "\"");
+    Command command;
+    command.verb = entry->verb;
+    command.source = std::string(line);
+    Arguments args(line, end, indent, entry->usage);
+    readArguments(command, args);
+    return command;
 }
 
 bool LineReader::next(std::string& line) {
