@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -243,6 +245,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             return createLabel(id, parent);
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(parent);
+            edit->installEventFilter(this);
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setPlaceholderText(qt(c.placeholder));
             return {edit, edit};
@@ -250,6 +253,9 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
         case ControlKind::ComboBox: {
             auto* combo = new ComboBox(parent);
             combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            // The combo box hands its keys to its line without the line's filters, so both are watched.
+            combo->installEventFilter(this);
+            combo->lineEdit()->installEventFilter(this);
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
@@ -524,7 +530,22 @@ void FormView::fitAutoSizeLabel(ControlId id) {
                             std::max(box.height(), text.height()));
 }
 
+namespace {
+
+// The keys of the Edit menu's Undo and Redo.
+bool isUndoOrRedoKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+           key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+}  // namespace
+
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    // A text box would take Ctrl+Z for an undo of its own, which takes back its keys one by one, unseen by
+    // the window's history: the window's Undo and Redo have those keys, in every box.
+    if (event->type() == QEvent::ShortcutOverride && isUndoOrRedoKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     const auto* widget = qobject_cast<const QWidget*>(watched);
     const auto it = clickable_.find(widget);
     if (it == clickable_.end()) {

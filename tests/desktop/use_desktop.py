@@ -421,6 +421,40 @@ def check_enter_on_button(app, window):
     row(bool(opened), what, "the editor's action list shows" if opened else "the editor did not open")
 
 
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check_undo_typing(app, window):
+    """Typing is undone by the window's history, not by a box's own undo: with the focus in the second
+    box typed into, Ctrl+Z twice takes back its typing and then the first box's, the whole word each
+    time, and Ctrl+Y twice types both again."""
+    choose(window, "View", "Info")
+    boxes = []
+    for name, word in (("Character's name", "Vex"), ("Character's real name", "Ada")):
+        box = wait_for(lambda: find(window, "text", name), SETUP)
+        if box is None:
+            raise RuntimeError(f"the Info view shows no {name!r} box")
+        click_centre(box)
+        wait_for(lambda: has(box, FOCUSED), REACT)
+        xdotool("type", "--delay", "40", word)
+        typed = wait_for(lambda: text_of(box) == word or None, REACT)
+        row(bool(typed), f"keys typed into {name!r} reach it", f"it holds {text_of(box)!r}")
+        boxes.append((name, box, word))
+
+    def holding(wanted):
+        return all(text_of(box) == text for (_, box, _), text in zip(boxes, wanted)) or None
+
+    for key, wanted, what in (("ctrl+z", ["Vex", ""], "takes back the second box's typing"),
+                              ("ctrl+z", ["", ""], "then the first box's, with the focus still in the second"),
+                              ("ctrl+y", ["Vex", ""], "types the first again"),
+                              ("ctrl+y", ["Vex", "Ada"], "and the second")):
+        keys(key)
+        done = wait_for(lambda: holding(wanted), REACT)
+        row(bool(done), f"{key.title()} {what}", "the boxes hold " + ", ".join(repr(text_of(b)) for _, b, _ in boxes))
+
+
 def open_about(app, window):
     choose(window, "Help", "About")
     about = wait_for(lambda: about_window(app), SETUP)
@@ -629,6 +663,7 @@ ROWS = [
     check_menu_mnemonics,
     check_command_mnemonic,
     check_enter_on_button,
+    check_undo_typing,
     check_about_window,
     check_about_keys,
     check_option_panels,

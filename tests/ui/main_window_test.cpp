@@ -143,5 +143,40 @@ TEST_F(MainWindowTest, ACardThatHoldsMoreThanItsBoxScrollsAndReadsBackWhole) {
     }
 }
 
+// Typing into a box with the keyboard is one step however many keys it takes: Ctrl+Z takes the whole text
+// back, and the Edit menu names the step and greys what there is none of.
+TEST_F(MainWindowTest, UndoTakesBackTypingAsOneStepThroughTheWidgets) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAction* undo = window.commandAction("Undo");
+    QAction* redo = window.commandAction("Redo");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+
+    window.commandAction("info")->trigger();
+    auto* name = qobject_cast<QLineEdit*>(window.view().face(form.model().id("txtname")));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Nightjar");
+    ASSERT_EQ(form.model().text("txtname"), "Nightjar");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text().remove(QLatin1Char('&')), "Undo Typing");
+
+    // Pressed where the user is: in the box, which would undo by itself if it were let.
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(form.model().text("txtname"), "");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text().remove(QLatin1Char('&')), "Redo Typing");
+
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Nightjar");
+    EXPECT_FALSE(redo->isEnabled());
+}
+
 }  // namespace
 }  // namespace chargen::ui

@@ -277,7 +277,10 @@ class GuiDriver final : public QObject, public Driver {
         }
         activateMainWindow();
         const QKeyCombination key = sequence[0];
-        act([&] { QTest::keyClick(&main_, key.key(), key.keyboardModifiers()); });
+        // Where a user's keys go: into the control that has the focus, if one of the window's has it.
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* target = focused != nullptr && focused->window() == &main_ ? focused : &main_;
+        act([&] { QTest::keyClick(target, key.key(), key.keyboardModifiers()); });
     }
 
     void click(std::string_view window, const ParsedRef& ref) override {
