@@ -51,6 +51,12 @@ def medians(path):
             rows[b["run_name"]] = b["real_time"] / 1000.0  # microseconds
     return rows
 
+def median_counter(path, run_name, counter):
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("aggregate_name") == "median" and b["run_name"] == run_name:
+            return b[counter]
+    raise KeyError(run_name)
+
 def instructions(name):
     text = open(f"{out}/{name}.vg").read()
     return int(re.search(r"I\s+refs:\s+([\d,]+)", text).group(1).replace(",", ""))
@@ -92,6 +98,7 @@ names = {
     "CadPage1Full": "CAD page 1, every slot full",
     "CadPage2Full": "CAD page 2, every slot full",
     "RecomputeAbilities": "A pick in an ability's level list",
+    "UndoFull": "Undo or Redo of \"Accept Modifier\", every slot full",
 }
 for key, label in names.items():
     t = handlers[key]
@@ -118,10 +125,24 @@ labels = {
     "ViewSwitchThroughTheMenu": "A View command from the menu",
     "CompileClick": "A click on \"Compile Cost of Action\"",
     "AbilityPick": "A pick in an ability's level list",
+    "UndoThroughTheMenu": "Undo or Redo of \"Accept Action\" from the Edit menu",
 }
 for key, label in labels.items():
     t = widgets[key]
     print(f"| {label} | {t / 1000:.2f} ms, {mark(t < 2000)} |")
+print("\n## The undo history (goal: under 8 MiB for 1,000 steps)\n")
+print("The heap a full history takes, on a character with every slot taken.\n")
+print("| Steps | Heap |")
+print("|---|---|")
+kinds = {
+    "HistoryOfAThousandSteps/0/iterations:1":
+        "1,000 picks in the level lists, ticks in a modifier panel and typing, each in its view",
+    "HistoryOfAThousandSteps/1/iterations:1":
+        "1,000 steps of buying Telepathy with every option ticked and removing it again",
+}
+for key, label in kinds.items():
+    mib = median_counter(f"{out}/handlers.json", key, "history_MiB")
+    print(f"| {label} | {mib:.2f} MiB, {mark(mib < 8)} |")
 PY
 # The runner's memory over a long --gui run, after warm-up and after 200,000 actions; minutes, not seconds.
 "$build/bench/runner_memory_bench" --benchmark_format=json 2>/dev/null >"$out/memory.json"
