@@ -195,7 +195,7 @@ class SheetPainter {
         }
         qreal tallest = 0;
         for (const Cell& cell : cells) {
-            tallest = std::max(tallest, cell.lines.size() * cell.face->lineSpacing);
+            tallest = std::max(tallest, static_cast<qreal>(cell.lines.size()) * cell.face->lineSpacing);
         }
         if (y_ > 0 && y_ + tallest > height_) {
             newPage();

@@ -304,7 +304,7 @@ TEST_P(SheetPdfOnPaper, HoldsEveryTextOfAFullCharacter) {
 INSTANTIATE_TEST_SUITE_P(Papers, SheetPdfOnPaper,
                          testing::Values(Paper{"A4", QPageSize::A4, {595, 842}},
                                          Paper{"Letter", QPageSize::Letter, {612, 792}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SmallPaper {
     const char* name;
@@ -333,7 +333,7 @@ TEST_P(SheetPdfOnSmallPaper, RunsOnOverPagesRatherThanCutting) {
 INSTANTIATE_TEST_SUITE_P(Papers, SheetPdfOnSmallPaper,
                          testing::Values(SmallPaper{"NarrowAndLow", {100, 95}},
                                          SmallPaper{"WideAndLow", {240, 90}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Named {
     const char* what;
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SheetPdfTitle,
                                          Named{"Empty", "", "Character"},
                                          Named{"Spaces", "     ", "Character"},
                                          Named{"Blanks", " \t  ", "Character"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 // A character with nothing bought: the sheet with its prompts and titles, and a page with the total.
 TEST_F(SheetPdf, AnEmptyCharacterTakesTwoPages) {
@@ -524,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPath{"FileAsFolder", "notes.txt/sheet.pdf",
                             "Could not export \"%1\": \"%2/notes.txt\" is not a folder."},
                     BadPath{"NoName", "", "Could not export \"%1\": no file name was given."}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // export-sheet, the same export in a process of its own: with its own environment, and where this test
 // runs as root, as the user nobody, since root writes into read-only folders.
@@ -608,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocalePaper{"GermanLanguageUsMeasures",
                                 {{"LANG", "de_DE.UTF-8"}, {"LC_MEASUREMENT", "en_US.UTF-8"}},
                                 {612, 792}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 // Folders and files the exporting user may not write: the reason, and what was there left as it was.
 TEST_F(SheetPdfOwnProcess, UnwritablePlacesKeepWhatTheyHeld) {

@@ -386,7 +386,7 @@ TEST(SheetPage1, ModifierEntries) {
 
 // A prescience answer that named no action leaves the slot out of the nine: no lines then.
 TEST(SheetPage1, PrescienceOutOfRangeHasNoLines) {
-    for (const std::int16_t answer : {0, -1, 10, 32767}) {
+    for (const std::int16_t answer : std::initializer_list<std::int16_t>{0, -1, 10, 32767}) {
         Character character;
         character.state.modifiers(1) = {.name = "Prescience", .level = 2};
         character.state.actions(1).name = "Flight";

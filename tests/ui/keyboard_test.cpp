@@ -162,8 +162,8 @@ TEST_P(KeyboardViewTest, EveryShownButtonIsReachedByTabAndPressedBySpace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, KeyboardViewTest, ::testing::ValuesIn(kViews),
-                         [](const ::testing::TestParamInfo<View>& info) {
-                             std::string name = nameOf(info.param);
+                         [](const ::testing::TestParamInfo<View>& row) {
+                             std::string name = nameOf(row.param);
                              std::erase_if(name, [](char ch) { return ch == ',' || ch == ' '; });
                              return name;
                          });

@@ -561,11 +561,11 @@ class Trip {
         };
         const auto textA = header("A") + textOf(a_);
         const auto textB = header("B") + textOf(b_);
-        if (const char* faults = std::getenv("CHARGEN_WALK_FAULTS"); faults != nullptr && *faults != '\0') {
-            fs::create_directories(faults);
-            writeBytes(fs::path(faults) / (name + "-a.scenario"), textA);
-            writeBytes(fs::path(faults) / (name + "-b.scenario"), textB);
-            text += "The scenarios are in " + std::string(faults) + " as " + name + "-a.scenario and " + name +
+        if (const char* folder = std::getenv("CHARGEN_WALK_FAULTS"); folder != nullptr && *folder != '\0') {
+            fs::create_directories(folder);
+            writeBytes(fs::path(folder) / (name + "-a.scenario"), textA);
+            writeBytes(fs::path(folder) / (name + "-b.scenario"), textB);
+            text += "The scenarios are in " + std::string(folder) + " as " + name + "-a.scenario and " + name +
                     "-b.scenario.\n";
         } else {
             text += "--- " + name + "-a.scenario\n" + textA + "--- " + name + "-b.scenario\n" + textB;

@@ -454,8 +454,9 @@ class GuiDriver final : public QObject, public Driver {
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->icon() == QMessageBox::Question) {
-            answerQuestion(*box);
+        if (auto* question = qobject_cast<QMessageBox*>(modal);
+            question != nullptr && question->icon() == QMessageBox::Question) {
+            answerQuestion(*question);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             sink_.messageShown(box->text().toStdString(), box->windowTitle().toStdString());
             press(box->button(QMessageBox::Ok));
