@@ -92,8 +92,9 @@ void FormView::build(ControlId id) {
     const Bound bound = create(id, parentWidget);
     bound.placed->setObjectName(qt(model_.refText(id)));
     bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
-    bound.placed->setFont(fontFor(c, model_.window()));
-    bound.face->setFont(fontFor(c, model_.window()));
+    const QFont& font = fontFor(c, model_.window());
+    useFont(*bound.placed, font);
+    useFont(*bound.face, font);
     // Stacked as if made in table order: below the first control after it that already has a widget.
     for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
         const Bound& other = bound_[static_cast<std::size_t>(later)];
