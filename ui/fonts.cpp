@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include "ui/text.h"
+
 namespace chargen::ui {
 
 void installFontSubstitutions() {
@@ -16,7 +18,7 @@ void installFontSubstitutions() {
 namespace {
 
 QFont makeFont(const FontSpec& named) {
-    QFont font(QString::fromStdString(named.family));
+    QFont font(toQString(named.family));
     font.setPointSizeF(named.points);
     font.setWeight(named.bold ? QFont::Bold : QFont::Normal);
     font.setStyle(QFont::StyleNormal);

@@ -21,6 +21,7 @@
 #include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 
@@ -41,11 +42,7 @@ QPixmap pictureFor(const Control& control) {
     if (control.picture.empty()) {
         return {};
     }
-    return QPixmap(QStringLiteral(":/chargen/%1.png").arg(QString::fromStdString(control.picture)));
-}
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
+    return QPixmap(QStringLiteral(":/chargen/%1.png").arg(toQString(control.picture)));
 }
 
 // Unticking the checked button of an exclusive group is refused by Qt; the model may still clear it.
@@ -90,7 +87,7 @@ void FormView::build(ControlId id) {
     const Control& c = model_.control(id);
     QWidget* parentWidget = c.container ? ensure(*c.container).face : this;
     const Bound bound = create(id, parentWidget);
-    bound.placed->setObjectName(qt(model_.refText(id)));
+    bound.placed->setObjectName(toQString(model_.refText(id)));
     bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
     const QFont& font = fontFor(c, model_.window());
     useFont(*bound.placed, font);
@@ -245,7 +242,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(parent);
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setPlaceholderText(qt(c.placeholder));
+            edit->setPlaceholderText(toQString(c.placeholder));
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
@@ -255,12 +252,12 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
             for (const auto& item : c.list) {
-                combo->addItem(qt(item));
+                combo->addItem(toQString(item));
             }
             combo->setCurrentIndex(-1);
             // A word in the empty box that says what it takes; it is no Text of the control.
             if (auto* line = qobject_cast<ComboLineEdit*>(combo->lineEdit())) {
-                line->setHint(qt(c.placeholder));
+                line->setHint(toQString(c.placeholder));
             }
             return {combo, combo};
         }
@@ -402,7 +399,7 @@ int FormView::overlapWithTotalLine(ControlId id) const {
 
 void FormView::titleChanged() {
     QWidget* shownIn = window();
-    const QString title = QString::fromStdString(model_.title());
+    const QString title = toQString(model_.title());
     shownIn->setWindowTitle(title);
     // A title without the marker's place (no file yet) shows no marker.
     shownIn->setWindowModified(model_.modified() && title.contains(QStringLiteral("[*]")));
@@ -462,7 +459,7 @@ void FormView::showCaption(ControlId id) {
     }
     QWidget* widget = face(id);
     const QSignalBlocker blocker(widget);
-    const QString caption = qt(c.caption);
+    const QString caption = toQString(c.caption);
     if (auto* label = qobject_cast<CaptionLabel*>(widget)) {
         label->setText(caption);
         if (c.autoSize) {
@@ -486,7 +483,7 @@ void FormView::showText(ControlId id) {
     if (!hasText(c.kind)) {
         return;
     }
-    const QString text = qt(c.text);
+    const QString text = toQString(c.text);
     // Only a real difference is written back, so typing keeps its cursor and selection.
     if (auto* combo = qobject_cast<ComboBox*>(face(id))) {
         if (combo->currentText() != text) {
