@@ -1,6 +1,7 @@
 #include "ui/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -10,7 +11,13 @@
 namespace chargen::ui {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setLineEdit(new ComboLineEdit(this));
+    // A combo box makes a completer over its items for an edit line that comes without one, which costs
+    // more than the rest of the box; the box completes nothing, so the line comes with a bare completer,
+    // which it deletes as it is taken away again.
+    auto* line = new ComboLineEdit(this);
+    line->setCompleter(new QCompleter(line));
+    setLineEdit(line);
+    line->setCompleter(nullptr);
     // A pick writes the item into the line, which then shows its end; the start names it. Typing marks
     // the line modified, and its cursor stays where the user put it.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

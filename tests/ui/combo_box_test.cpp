@@ -32,6 +32,9 @@ TEST(ComboBoxLists, EveryListOpensWideEnoughForItsLongestItemAndTheBoxKeepsItsSi
             continue;
         }
         SCOPED_TRACE(model.refText(id));
+        // Typing is never completed from the items.
+        EXPECT_EQ(combo->completer(), nullptr);
+        EXPECT_EQ(combo->lineEdit()->completer(), nullptr);
         const QSize box = combo->size();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
