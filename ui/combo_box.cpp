@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -10,12 +12,24 @@
 
 namespace chargen::ui {
 
+namespace {
+
+// A combo box makes a completer over its items for an edit line that comes without one, which costs more
+// than the rest of the box. These boxes complete nothing: their lines come with this one, the same for
+// every box, and it is taken away again as soon as the box has the line.
+QCompleter* standIn() {
+    static QPointer<QCompleter> shared;
+    if (shared.isNull()) {
+        shared = new QCompleter(QCoreApplication::instance());
+    }
+    return shared;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    // A combo box makes a completer over its items for an edit line that comes without one, which costs
-    // more than the rest of the box; the box completes nothing, so the line comes with a bare completer,
-    // which it deletes as it is taken away again.
     auto* line = new ComboLineEdit(this);
-    line->setCompleter(new QCompleter(line));
+    line->setCompleter(standIn());
     setLineEdit(line);
     line->setCompleter(nullptr);
     // A pick writes the item into the line, which then shows its end; the start names it. Typing marks
