@@ -59,6 +59,11 @@ void setRadioChecked(QRadioButton* radio, bool checked) {
     radio->setAutoExclusive(true);
 }
 
+// A card with nothing on it yet: shown, it draws nothing, and takes no focus.
+bool drawsNothing(const Control& control) {
+    return control.kind == ControlKind::Label && control.scrolls && control.caption.empty();
+}
+
 // The margin kept below and right of the lowest and rightmost control when the window has to grow.
 constexpr int kGrowMarginTwips = 120;
 
@@ -69,7 +74,7 @@ FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), model_(
     setFont(fontFor(model_.window().defaultFont));
     bound_.resize(static_cast<std::size_t>(model_.controlCount()));
     for (ControlId id = 0; id < model_.controlCount(); ++id) {
-        if (model_.isShown(id)) {
+        if (model_.isShown(id) && !drawsNothing(model_.control(id))) {
             ensure(id);
         }
     }
@@ -410,8 +415,9 @@ void FormView::propertyChanged(ControlId id, Property property) {
         shownByCommand_.push_back(id);
     }
     if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
-        // No widget yet: it takes every property from the model when it is made. Made now if it shows.
-        if (property == Property::Visible && model_.isShown(id)) {
+        // No widget yet: it takes every property from the model when it is made. Made now if it shows, or
+        // if it is an empty card that is shown and now has something to show.
+        if (model_.isShown(id)) {
             ensure(id);
             if (model_.control(id).kind == ControlKind::Frame) {
                 ensureShownWithin(id);
