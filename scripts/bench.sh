@@ -11,7 +11,7 @@ build="${BENCH_BUILD_DIR:-build-bench}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench sheet_pdf_bench widgets_bench startup_window \
-    bare_window startup_compare runner_memory_bench >/dev/null
+    every_view_window bare_window startup_compare runner_memory_bench >/dev/null
 
 if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
@@ -19,6 +19,7 @@ if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/sheet_pdf_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/widgets_bench" --benchmark_min_time=0.01 >/dev/null 2>&1
     "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
+    "$build/bench/startup_compare" 1 "$build/bench/every_view_window" "$build/bench/bare_window" >/dev/null
     "$build/bench/runner_memory_bench" --actions=500 >/dev/null 2>&1
     echo "bench: smoke pass done"
     exit 0
@@ -34,8 +35,9 @@ out="$(mktemp -d)"
 "$build/bench/widgets_bench" --benchmark_repetitions=9 --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/widgets.json" 2>/dev/null
 "$build/bench/startup_compare" 31 "$build/bench/startup_window" "$build/bench/bare_window" >"$out/startup.txt"
+"$build/bench/startup_compare" 31 "$build/bench/every_view_window" "$build/bench/bare_window" >"$out/views.txt"
 # Instructions, which unlike seconds do not depend on what else the machine is doing.
-for program in startup_window bare_window; do
+for program in startup_window every_view_window bare_window; do
     valgrind --tool=callgrind --callgrind-out-file="$out/$program.cg" "$build/bench/$program" 2>"$out/$program.vg" \
         >/dev/null
 done
@@ -65,13 +67,18 @@ handlers = medians(f"{out}/handlers.json")
 files = medians(f"{out}/files.json")
 pdf = medians(f"{out}/sheet_pdf.json")
 widgets = medians(f"{out}/widgets.json")
-startup = open(f"{out}/startup.txt").read()
-a_ms, a_kib = re.search(r"^A \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
-b_ms, b_kib = re.search(r"^B \S+: ([\d.]+) ms, (\d+) KiB", startup, re.M).groups()
-time_ratio = float(re.search(r"time ratio A/B ([\d.]+)", startup).group(1))
-memory_ratio = float(re.search(r"memory ratio A/B ([\d.]+)", startup).group(1))
-runs = int(re.search(r"^runs (\d+)", startup, re.M).group(1))
-ir_real, ir_bare = instructions("startup_window"), instructions("bare_window")
+def compared(name):
+    text = open(f"{out}/{name}.txt").read()
+    a_ms, a_kib = re.search(r"^A \S+: ([\d.]+) ms, (\d+) KiB", text, re.M).groups()
+    b_ms, b_kib = re.search(r"^B \S+: ([\d.]+) ms, (\d+) KiB", text, re.M).groups()
+    time_ratio = float(re.search(r"time ratio A/B ([\d.]+)", text).group(1))
+    memory_ratio = float(re.search(r"memory ratio A/B ([\d.]+)", text).group(1))
+    runs = int(re.search(r"^runs (\d+)", text, re.M).group(1))
+    return a_ms, a_kib, b_ms, b_kib, time_ratio, memory_ratio, runs
+
+a_ms, a_kib, b_ms, b_kib, time_ratio, memory_ratio, runs = compared("startup")
+v_ms, _, _, _, views_time_ratio, _, views_runs = compared("views")
+ir_real, ir_views, ir_bare = (instructions(name) for name in ("startup_window", "every_view_window", "bare_window"))
 
 def mark(ok):
     return "met" if ok else "missed"
@@ -87,6 +94,18 @@ print(f"| character-creator | {a_ms} ms | {a_kib} KiB | {ir_real:,} |")
 print(f"| bare Qt window | {b_ms} ms | {b_kib} KiB | {ir_bare:,} |")
 print(f"| ratio (goal 1.3 or less) | {time_ratio:.2f}, {mark(time_ratio <= 1.3)} | {memory_ratio:.2f}, "
       f"{mark(memory_ratio <= 1.3)} | {ir_real / ir_bare:.2f} |\n")
+print("## The whole window against the bare one\n")
+print("Instructions counted by valgrind's callgrind, the same every run; time at the median of the ratios of "
+      f"runs alternating with the bare window ({runs} and {views_runs} pairs). Every view: after the first frame "
+      "each command of the View and CAD menus is chosen in turn and drawn, and every widget of the window is "
+      "made.\n")
+print("| | Time | Instructions | Time ratio (goal) | Instruction ratio (goal) |")
+print("|---|---|---|---|---|")
+print(f"| bare Qt window | {b_ms} ms | {ir_bare:,} | | |")
+print(f"| First frame | {a_ms} ms | {ir_real:,} | {time_ratio:.2f} (1.15), {mark(time_ratio <= 1.15)} | "
+      f"{ir_real / ir_bare:.2f} (1.15), {mark(ir_real / ir_bare <= 1.15)} |")
+print(f"| Every view built and shown once | {v_ms} ms | {ir_views:,} | {views_time_ratio:.2f} (1.6), "
+      f"{mark(views_time_ratio <= 1.6)} | {ir_views / ir_bare:.2f} (1.6), {mark(ir_views / ir_bare <= 1.6)} |\n")
 print("## One user action, headless (goal: under 50 microseconds at the median)\n")
 print("| Action | Median |")
 print("|---|---|")

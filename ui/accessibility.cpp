@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "ui/caption_label.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -42,7 +43,7 @@ QAccessibleInterface* captionLabelFactory(const QString& className, QObject* obj
 }  // namespace
 
 QString accessibleNameFor(const FormModel& model, ControlId id) {
-    return QString::fromStdString(model.control(id).accessibleName);
+    return toQString(model.control(id).accessibleName);
 }
 
 void installAccessibleCaptionLabels() {

@@ -45,7 +45,6 @@ void wrapParagraph(const QString& paragraph, int maxWidth,
     lines << line;
 }
 
-
 QString withoutTrailingSpaces(QString line) {
     while (line.endsWith(u' ')) {
         line.chop(1);
@@ -98,6 +97,7 @@ void CaptionLabel::setText(const QString& text) {
         return;
     }
     text_ = text;
+    measured_.clear();
     updateGeometry();
     update();
     refreshToolTip();
@@ -135,8 +135,27 @@ QStringList CaptionLabel::linesAt(int width, const QFont& font) const {
     if (!wrap_) {
         return paragraphs(text_);
     }
-    const QFontMetricsF metrics(font);
-    return wrapCaption(text_, width, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+    return wrapCaption(text_, width, [this, &font](const QString& s) { return advance(font, s); });
+}
+
+qreal CaptionLabel::advance(const QFont& font, const QString& text) const {
+    auto in =
+        std::find_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.font == font; });
+    if (in == measured_.end()) {
+        // The label's font and its narrower renderings are a handful; another font means this one changed.
+        constexpr std::size_t kFonts = 16;
+        if (measured_.size() == kFonts) {
+            measured_.clear();
+        }
+        measured_.push_back({font, QFontMetricsF(font), {}});
+        in = measured_.end() - 1;
+    }
+    if (const auto known = in->advances.constFind(text); known != in->advances.constEnd()) {
+        return *known;
+    }
+    const qreal measured = in->metrics.horizontalAdvance(text);
+    in->advances.insert(text, measured);
+    return measured;
 }
 
 QStringList CaptionLabel::lines() const {
@@ -206,7 +225,7 @@ CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
     const auto fits = [&](const QFont& candidate, bool signsKept) {
         const QFontMetricsF metrics(candidate);
         const int room = roomFor(metrics);
-        const auto advance = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+        const auto advance = [this, &candidate](const QString& s) { return this->advance(candidate, s); };
         const QStringList lines = linesAt(room, candidate);
         const bool wide = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
             return advance(withoutTrailingSpaces(line)) > room;
@@ -242,11 +261,10 @@ int CaptionLabel::heightForWidth(int width) const {
 }
 
 QSize CaptionLabel::sizeHint() const {
-    const QFontMetricsF metrics(font());
     qreal widest = 0;
     const QStringList all = paragraphs(text_);
     for (const auto& line : all) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, advance(font(), line));
     }
     return {static_cast<int>(std::ceil(widest)),
             static_cast<int>(all.size()) * QFontMetrics(font()).lineSpacing()};
@@ -289,6 +307,7 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
 
 void CaptionLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        measured_.clear();
         updateGeometry();
         refreshToolTip();
     }

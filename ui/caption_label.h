@@ -6,10 +6,13 @@
 // caption that was set. A caption that would not fit its box, or would leave its last word alone on a
 // line, is drawn in a narrower rendering of the font; one still cut shows whole in its tooltip.
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace chargen::ui {
 
@@ -75,6 +78,10 @@ class CaptionLabel : public QWidget {
     };
 
     QStringList linesAt(int width, const QFont& font) const;
+    // The advance of a text in the label's font or a narrower rendering of it. Each is measured once for
+    // the caption as it stands: fitting wraps the same lines in every rendering it tries, and a scroll
+    // area asks for the height at one width after another.
+    qreal advance(const QFont& font, const QString& text) const;
     int coveredFrom() const;
     const Layout& layout() const;
     Layout fitted(int coveredFrom) const;
@@ -85,6 +92,12 @@ class CaptionLabel : public QWidget {
     bool wrap_ = true;
     bool fitsToBox_ = true;
     mutable Layout layout_;
+    struct Measured {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> advances;
+    };
+    mutable std::vector<Measured> measured_;
 };
 
 }  // namespace chargen::ui

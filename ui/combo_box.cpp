@@ -1,6 +1,9 @@
 #include "ui/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -9,8 +12,26 @@
 
 namespace chargen::ui {
 
+namespace {
+
+// A combo box makes a completer over its items for an edit line that comes without one, which costs more
+// than the rest of the box. These boxes complete nothing: their lines come with this one, the same for
+// every box, and it is taken away again as soon as the box has the line.
+QCompleter* standIn() {
+    static QPointer<QCompleter> shared;
+    if (shared.isNull()) {
+        shared = new QCompleter(QCoreApplication::instance());
+    }
+    return shared;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setLineEdit(new ComboLineEdit(this));
+    auto* line = new ComboLineEdit(this);
+    line->setCompleter(standIn());
+    setLineEdit(line);
+    line->setCompleter(nullptr);
     // A pick writes the item into the line, which then shows its end; the start names it. Typing marks
     // the line modified, and its cursor stays where the user put it.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/form_view.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -14,7 +15,7 @@ DialogWindow::DialogWindow(std::unique_ptr<FormModel> model)
     // also under window managers that would otherwise give a tool window its own set.
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(std::move(model)) {
-    setWindowTitle(QString::fromStdString(model_->window().caption));
+    setWindowTitle(toQString(model_->window().caption));
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window would not keep the program running; this one does, so the program outlives its main
     // window while the box is still up.

@@ -1,5 +1,11 @@
 #include "ui/fonts.h"
 
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "ui/text.h"
+
 namespace chargen::ui {
 
 void installFontSubstitutions() {
@@ -9,8 +15,10 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-QFont fontFor(const FontSpec& named) {
-    QFont font(QString::fromStdString(named.family));
+namespace {
+
+QFont makeFont(const FontSpec& named) {
+    QFont font(toQString(named.family));
     font.setPointSizeF(named.points);
     font.setWeight(named.bold ? QFont::Bold : QFont::Normal);
     font.setStyle(QFont::StyleNormal);
@@ -28,8 +36,33 @@ QFont fontFor(const FontSpec& named) {
     return font;
 }
 
-QFont fontFor(const Control& control, const WindowSpec& window) {
+}  // namespace
+
+const QFont& fontFor(const FontSpec& named) {
+    // Never destroyed: a QFont must not outlive the application's font cache, which goes with it. A deque,
+    // so the fonts handed out stay where they are as others are added.
+    static auto& made = *new std::deque<std::pair<FontSpec, QFont>>;
+    const auto found =
+        std::find_if(made.begin(), made.end(), [&](const auto& entry) { return entry.first == named; });
+    if (found != made.end()) {
+        return found->second;
+    }
+    return made.emplace_back(named, makeFont(named)).second;
+}
+
+const QFont& fontFor(const Control& control, const WindowSpec& window) {
     return fontFor(control.font.family.empty() ? window.defaultFont : control.font);
+}
+
+void useFont(QWidget& widget, const QFont& font) {
+    const QWidget* parent = widget.parentWidget();
+    // What the parent's font sets, the widget takes from it, now and whenever the desktop's font changes.
+    const bool inherited = parent != nullptr && !widget.isWindow() && !widget.testAttribute(Qt::WA_SetFont) &&
+                           (parent->font().resolveMask() & font.resolveMask()) == font.resolveMask() &&
+                           widget.font() == font;
+    if (!inherited) {
+        widget.setFont(font);
+    }
 }
 
 FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont&)>& fits) {

@@ -4,6 +4,7 @@
 // the boxes they were laid out in.
 
 #include <QFont>
+#include <QWidget>
 #include <functional>
 
 #include "forms/form_model.h"
@@ -14,9 +15,14 @@ namespace chargen::ui {
 void installFontSubstitutions();
 
 // The font of a table row: its own when it names one, the window's default otherwise. Every property is
-// set, so neither the desktop's font nor a font set for a class of widgets leaks into a control.
-QFont fontFor(const FontSpec& named);
-QFont fontFor(const Control& control, const WindowSpec& window);
+// set, so neither the desktop's font nor a font set for a class of widgets leaks into a control. The tables
+// name few fonts: each is built once, in the GUI thread, and the same QFont is handed out from then on.
+const QFont& fontFor(const FontSpec& named);
+const QFont& fontFor(const Control& control, const WindowSpec& window);
+
+// Gives the widget the font, unless it has that font already: a widget whose parent has the font, with
+// every property set, inherits it whole, and setting it again would only cost a FontChange for nothing.
+void useFont(QWidget& widget, const QFont& font);
 
 // The old toolkit's "MS Sans Serif" is narrower than the Arial metrics the free fonts copy, so a caption
 // laid out for it can be a few letters too wide. Such a caption is drawn in a narrower rendering of the

@@ -23,6 +23,7 @@
 #include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 #include "ui/wrapping_button.h"
 
@@ -43,11 +44,7 @@ QPixmap pictureFor(const Control& control) {
     if (control.picture.empty()) {
         return {};
     }
-    return QPixmap(QStringLiteral(":/chargen/%1.png").arg(QString::fromStdString(control.picture)));
-}
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
+    return QPixmap(QStringLiteral(":/chargen/%1.png").arg(toQString(control.picture)));
 }
 
 // Unticking the checked button of an exclusive group is refused by Qt; the model may still clear it.
@@ -64,6 +61,11 @@ void setRadioChecked(QRadioButton* radio, bool checked) {
     radio->setAutoExclusive(true);
 }
 
+// A card with nothing on it yet: shown, it draws nothing, and takes no focus.
+bool drawsNothing(const Control& control) {
+    return control.kind == ControlKind::Label && control.scrolls && control.caption.empty();
+}
+
 // The margin kept below and right of the lowest and rightmost control when the window has to grow.
 constexpr int kGrowMarginTwips = 120;
 
@@ -74,7 +76,7 @@ FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), model_(
     setFont(fontFor(model_.window().defaultFont));
     bound_.resize(static_cast<std::size_t>(model_.controlCount()));
     for (ControlId id = 0; id < model_.controlCount(); ++id) {
-        if (model_.isShown(id)) {
+        if (model_.isShown(id) && !drawsNothing(model_.control(id))) {
             ensure(id);
         }
     }
@@ -92,10 +94,11 @@ void FormView::build(ControlId id) {
     const Control& c = model_.control(id);
     QWidget* parentWidget = c.container ? ensure(*c.container).face : this;
     const Bound bound = create(id, parentWidget);
-    bound.placed->setObjectName(qt(model_.refText(id)));
+    bound.placed->setObjectName(toQString(model_.refText(id)));
     bound.placed->setGeometry(rectFromTwips(c.place, logicalDpiX(), logicalDpiY()));
-    bound.placed->setFont(fontFor(c, model_.window()));
-    bound.face->setFont(fontFor(c, model_.window()));
+    const QFont& font = fontFor(c, model_.window());
+    useFont(*bound.placed, font);
+    useFont(*bound.face, font);
     // Stacked as if made in table order: below the first control after it that already has a widget.
     for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
         const Bound& other = bound_[static_cast<std::size_t>(later)];
@@ -247,7 +250,7 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             auto* edit = new QLineEdit(parent);
             edit->installEventFilter(this);
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setPlaceholderText(qt(c.placeholder));
+            edit->setPlaceholderText(toQString(c.placeholder));
             return {edit, edit};
         }
         case ControlKind::ComboBox: {
@@ -260,12 +263,12 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
             for (const auto& item : c.list) {
-                combo->addItem(qt(item));
+                combo->addItem(toQString(item));
             }
             combo->setCurrentIndex(-1);
             // A word in the empty box that says what it takes; it is no Text of the control.
             if (auto* line = qobject_cast<ComboLineEdit*>(combo->lineEdit())) {
-                line->setHint(qt(c.placeholder));
+                line->setHint(toQString(c.placeholder));
             }
             return {combo, combo};
         }
@@ -407,7 +410,7 @@ int FormView::overlapWithTotalLine(ControlId id) const {
 
 void FormView::titleChanged() {
     QWidget* shownIn = window();
-    const QString title = QString::fromStdString(model_.title());
+    const QString title = toQString(model_.title());
     shownIn->setWindowTitle(title);
     // A title without the marker's place (no file yet) shows no marker.
     shownIn->setWindowModified(model_.modified() && title.contains(QStringLiteral("[*]")));
@@ -424,8 +427,9 @@ void FormView::propertyChanged(ControlId id, Property property) {
         shownByCommand_.push_back(id);
     }
     if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
-        // No widget yet: it takes every property from the model when it is made. Made now if it shows.
-        if (property == Property::Visible && model_.isShown(id)) {
+        // No widget yet: it takes every property from the model when it is made. Made now if it shows, or
+        // if it is an empty card that is shown and now has something to show.
+        if (model_.isShown(id)) {
             ensure(id);
             if (model_.control(id).kind == ControlKind::Frame) {
                 ensureShownWithin(id);
@@ -473,7 +477,7 @@ void FormView::showCaption(ControlId id) {
     }
     QWidget* widget = face(id);
     const QSignalBlocker blocker(widget);
-    const QString caption = qt(c.caption);
+    const QString caption = toQString(c.caption);
     if (auto* label = qobject_cast<CaptionLabel*>(widget)) {
         label->setText(caption);
         if (c.autoSize) {
@@ -497,7 +501,7 @@ void FormView::showText(ControlId id) {
     if (!hasText(c.kind)) {
         return;
     }
-    const QString text = qt(c.text);
+    const QString text = toQString(c.text);
     // Only a real difference is written back, so typing keeps its cursor and selection.
     if (auto* combo = qobject_cast<ComboBox*>(face(id))) {
         if (combo->currentText() != text) {

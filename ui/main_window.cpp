@@ -14,6 +14,7 @@
 
 #include "ui/form_view.h"
 #include "ui/mnemonics.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -21,14 +22,10 @@ namespace {
 
 const char* const kCommandProperty = "chargenCommand";
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(qt(model.title()));
+    setWindowTitle(toQString(model.title()));
     view_ = new FormView(model, this);
     // The controls keep their places at any window size: on a screen too small for the window, the client
     // area scrolls rather than cutting its lower and right parts off.
@@ -43,17 +40,17 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
 
     QSet<QChar> menuKeys;
     for (const auto& menuSpec : model.menus()) {
-        QMenu* menu = menuBar()->addMenu(withMnemonic(qt(menuSpec.caption), menuKeys));
-        menu->setObjectName(qt(menuSpec.name));
+        QMenu* menu = menuBar()->addMenu(withMnemonic(toQString(menuSpec.caption), menuKeys));
+        menu->setObjectName(toQString(menuSpec.name));
         QSet<QChar> commandKeys;
         for (const auto& command : menuSpec.commands) {
             if (command.separatorBefore) {
                 menu->addSeparator();
             }
             if (command.numberedItems) {
-                QMenu* submenu = menu->addMenu(withMnemonic(qt(command.caption), commandKeys));
-                submenu->setObjectName(qt(command.name));
-                submenu->menuAction()->setProperty(kCommandProperty, qt(command.name));
+                QMenu* submenu = menu->addMenu(withMnemonic(toQString(command.caption), commandKeys));
+                submenu->setObjectName(toQString(command.name));
+                submenu->menuAction()->setProperty(kCommandProperty, toQString(command.name));
                 // Listed with the window's actions, so commandAction() finds it as it finds the others.
                 addAction(submenu->menuAction());
                 connect(submenu, &QMenu::aboutToShow, this,
@@ -62,13 +59,13 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
                 fillNumberedItems(submenu, model, command.name);
                 continue;
             }
-            QAction* action = menu->addAction(withMnemonic(qt(command.caption), commandKeys));
-            action->setProperty(kCommandProperty, qt(command.name));
+            QAction* action = menu->addAction(withMnemonic(toQString(command.caption), commandKeys));
+            action->setProperty(kCommandProperty, toQString(command.name));
             action->setEnabled(command.enabled);
             QList<QKeySequence> keys;
             for (const auto& shortcut : {command.shortcut, command.otherShortcut}) {
                 if (!shortcut.empty()) {
-                    keys.append(QKeySequence(qt(shortcut)));
+                    keys.append(QKeySequence(toQString(shortcut)));
                 }
             }
             if (!keys.isEmpty()) {
@@ -87,7 +84,7 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
     view_->onMenuCommandChanged([this](const MenuCommandSpec& command) {
         if (QAction* action = commandAction(command.name)) {
             QSet<QChar> keys;
-            action->setText(withMnemonic(qt(command.caption), keys));
+            action->setText(withMnemonic(toQString(command.caption), keys));
             action->setEnabled(command.enabled);
         }
     });
@@ -172,7 +169,7 @@ void MainWindow::fitToScreen() {
 }
 
 QAction* MainWindow::commandAction(std::string_view command) const {
-    const QString name = QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size()));
+    const QString name = toQString(command);
     for (QAction* action : actions()) {
         if (action->property(kCommandProperty).toString() == name) {
             return action;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "forms/platform.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -83,7 +84,7 @@ PrintResult printImage(const QPixmap& image, const QPrinterInfo& printer) {
         return PrintResult::Failed;
     }
     QPrinter device(printer, QPrinter::HighResolution);
-    device.setDocName(QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
+    device.setDocName(toQString(kProgramTitle));
     QPainter painter;
     if (!painter.begin(&device)) {
         return PrintResult::Failed;

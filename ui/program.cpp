@@ -13,6 +13,7 @@
 #include "forms/form1_tables.h"
 #include "ui/fonts.h"
 #include "ui/sheet_pdf.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -84,14 +85,13 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 
 void prepareApplication() {
     // The About box has no caption; its title bar then shows the program's name rather than the file's.
-    QApplication::setApplicationDisplayName(
-        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
+    QApplication::setApplicationDisplayName(toQString(kProgramTitle));
     installFontSubstitutions();
 }
 
 CommandLine::CommandLine() {
     parser_.setApplicationDescription(
-        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())) +
+        toQString(kProgramTitle) +
         QStringLiteral(": a character builder for a superhero tabletop role-playing game."));
     // Single-dash words as Qt's own options are written (-platform), not as bundles of letters that
     // could spell -v.
@@ -191,7 +191,7 @@ void connectMainWindow(MainWindow& window, Form1& form, QtPlatform& platform) {
         [&platform] {
             QStringList paths;
             for (const auto& path : platform.recentFiles()) {
-                paths << QString::fromStdString(path);
+                paths << toQString(path);
             }
             return paths;
         },

@@ -18,13 +18,14 @@
 #include "ui/dialog_window.h"
 #include "ui/main_window.h"
 #include "ui/sheet_pdf.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
 namespace {
 
 QString title() {
-    return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+    return toQString(kProgramTitle);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ DialogWindow* QtPlatform::aboutWindow() const {
 }
 
 void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), QString::fromStdString(text), QMessageBox::Ok, main_);
+    QMessageBox box(QMessageBox::NoIcon, title(), toQString(text), QMessageBox::Ok, main_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     giveKeysBackToMainWindow();
@@ -51,7 +52,7 @@ std::string QtPlatform::inputBox(const std::string& prompt) {
     QInputDialog dialog(main_);
     dialog.setWindowTitle(title());
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setLabelText(toQString(prompt));
     // The answer may be as long as any text the program takes, as in the window's own text boxes.
     dialog.findChild<QLineEdit*>()->setMaxLength(std::numeric_limits<int>::max());
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -152,7 +153,7 @@ std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("kchar"));
     dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_);
     if (!suggested.empty()) {
-        dialog.selectFile(QString::fromStdString(suggested));
+        dialog.selectFile(toQString(suggested));
     }
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     giveKeysBackToMainWindow();
@@ -165,12 +166,12 @@ std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std
 }
 
 std::string QtPlatform::ask(const std::string& question, const std::vector<std::string>& buttons) {
-    QMessageBox box(QMessageBox::Question, title(), QString::fromStdString(question), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, title(), toQString(question), QMessageBox::NoButton,
                     main_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* last = nullptr;
     for (const auto& caption : buttons) {
-        last = box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole);
+        last = box.addButton(toQString(caption), QMessageBox::ActionRole);
     }
     if (last != nullptr) {
         box.setEscapeButton(last);
@@ -186,7 +187,7 @@ std::string QtPlatform::ask(const std::string& question, const std::vector<std::
 }
 
 std::optional<std::string> QtPlatform::exportSheet(const Character& character, const std::string& path) {
-    const QString file = QString::fromStdString(path);
+    const QString file = toQString(path);
     auto problem = writeSheetPdf(character, file);
     if (!problem) {
         emit sheetExported(file);
@@ -218,7 +219,7 @@ void QtPlatform::setRecentFiles(const std::vector<std::string>& paths) {
     }
     QStringList list;
     for (const auto& path : paths) {
-        list << QString::fromStdString(path);
+        list << toQString(path);
     }
     QSettings().setValue(kRecentFilesKey, list);
 }

@@ -22,6 +22,7 @@
 #include "sheet/modifier_card.h"
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
+#include "ui/text.h"
 
 namespace chargen::ui {
 
@@ -36,10 +37,6 @@ constexpr int kGroupGapTwips = 480;
 
 qreal fromTwips(int twips) {
     return twips * kResolution / kTwipsPerInch;
-}
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A card that shows nothing: a free slot's, or one of blanks and line breaks only.
@@ -325,7 +322,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
     const Face sheetFace(fontOf(sheetLabel), &writer);
     const qreal sheetWidth = std::min(fromTwips(sheetLabel.place.width), page.pageWidth());
     page.drawRow(
-        {{0, &sheetFace, linesOf(fromUtf8(buildSheetPage1(character).text), sheetWidth, sheetFace)}});
+        {{0, &sheetFace, linesOf(toQString(buildSheetPage1(character).text), sheetWidth, sheetFace)}});
 
     page.newPage();
     const CharacterState& state = character.state;
@@ -333,7 +330,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
     const Face actionFace(fontOf(row(table, "actionbox", 1)), &writer);
     std::vector<QString> actions;
     for (const ActionCard& card : sheetPage2Cards(character)) {
-        actions.push_back(fromUtf8(actionCardText(card)));
+        actions.push_back(toQString(actionCardText(card)));
     }
     drawCards(page, actions, gridOf(table, "actionbox", kActionSlots, origin, page.pageWidth()), actionFace);
 
@@ -341,7 +338,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
     const Face modifierFace(fontOf(row(table, "ModifierBox", 1)), &writer);
     std::vector<QString> modifiers;
     for (const ModifierSlot& slot : state.modifiers) {
-        modifiers.push_back(fromUtf8(modifierCardText(slot.card)));
+        modifiers.push_back(toQString(modifierCardText(slot.card)));
     }
     if (std::any_of(modifiers.begin(), modifiers.end(), [](const QString& c) { return !isBlank(c); })) {
         groupGap();
@@ -352,7 +349,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
     const Face challengeFace(fontOf(row(table, "ChallengeBox", 1)), &writer);
     std::vector<QString> challenges;
     for (const ChallengeSlot& slot : state.challenges) {
-        challenges.push_back(fromUtf8(challengeCard(slot)));
+        challenges.push_back(toQString(challengeCard(slot)));
     }
     if (std::any_of(challenges.begin(), challenges.end(), [](const QString& c) { return !isBlank(c); })) {
         groupGap();
@@ -367,7 +364,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
     const ControlSpec& total = row(table, "lbltotal");
     const Face titleFace(fontOf(title), &writer);
     const Face totalFace(fontOf(total), &writer);
-    const QString titleText = fromUtf8(title.initial);
+    const QString titleText = toQString(title.initial);
     const qreal titleLeft = fromTwips(title.place.left - origin);
     const qreal titleWidth = titleFace.advance(withoutTrailingSpaces(titleText));
     const qreal totalLeft =
@@ -376,7 +373,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
                  page.pageWidth() / 2);
     const qreal totalWidth = std::min(fromTwips(total.place.width), page.pageWidth() - totalLeft);
     page.drawRow({{titleLeft, &titleFace, linesOf(titleText, totalLeft - titleLeft, titleFace)},
-                  {totalLeft, &totalFace, linesOf(fromUtf8(totalLine(state)), totalWidth, totalFace)}});
+                  {totalLeft, &totalFace, linesOf(toQString(totalLine(state)), totalWidth, totalFace)}});
 }
 
 }  // namespace
@@ -423,7 +420,7 @@ std::optional<std::string> writeSheetPdf(const Character& character, const QStri
         file.cancelWriting();
         return failure(path, QStringLiteral("the paper \"%1\" cannot be set").arg(paper.name()));
     }
-    const QString name = fromUtf8(character.identity.name);
+    const QString name = toQString(character.identity.name);
     writer.setTitle(name.trimmed().isEmpty() ? QStringLiteral("Character") : name);
     const QString version = options.version.value_or(QCoreApplication::applicationVersion());
     writer.setCreator(QStringLiteral("Character Creation Program %1").arg(version).trimmed());

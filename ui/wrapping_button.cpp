@@ -121,14 +121,21 @@ std::vector<QWidget*> overlappingNeighbours(Button& button) {
     return found;
 }
 
+// How the caption fits beside the indicator, in the room the style gives it.
+template <typename Button>
+CaptionFit fitBesideIndicator(const Button& button, const IndicatorParts& parts) {
+    const QStyleOptionButton option = indicatorOption(button);
+    const QRect room = button.style()->subElementRect(parts.contents, &option, &button);
+    return fitBesideIndicator(button.font(), room, button.text());
+}
+
 // Fits the caption and limits the widget to its box, its focus frame and the caption as drawn; a click
 // anywhere else goes to the widget beneath.
 template <typename Button>
 CaptionFit refitBesideIndicator(Button& button, const IndicatorParts& parts) {
     const QStyleOptionButton option = indicatorOption(button);
     const QStyle* style = button.style();
-    const QRect room = style->subElementRect(parts.contents, &option, &button);
-    const CaptionFit fit = fitBesideIndicator(button.font(), room, button.text());
+    const CaptionFit fit = fitBesideIndicator(button, parts);
     QRegion hits(style->subElementRect(parts.indicator, &option, &button).adjusted(-1, -1, 1, 1));
     hits += style->subElementRect(parts.focus, &option, &button);
     if (!button.text().isEmpty()) {
@@ -175,7 +182,7 @@ void setButtonCaption(QAbstractButton& button, const QString& caption) {
         box->refit();
     } else if (auto* radio = qobject_cast<WrappingRadioButton*>(&button)) {
         radio->refit();
-    } else if (auto* push = qobject_cast<WrappingButton*>(&button)) {
+    } else if (auto* push = qobject_cast<WrappingButton*>(&button); push != nullptr && push->isVisible()) {
         push->setToolTip(push->captionFit().cut ? caption : QString());
     }
 }
@@ -193,7 +200,8 @@ CaptionFit WrappingButton::captionFit() const {
 
 bool WrappingButton::event(QEvent* event) {
     const bool taken = QPushButton::event(event);
-    if (isRefitEvent(event->type())) {
+    // A hidden button's tooltip is set when it shows.
+    if (isRefitEvent(event->type()) && isVisible()) {
         setToolTip(captionFit().cut ? text() : QString());
     }
     return taken;
@@ -237,10 +245,31 @@ void afterEvent(Button& button, QEvent::Type type) {
     }
 }
 
+template <typename Button>
+void refitWhenShown(Button& button, const IndicatorParts& parts, CaptionFit& fit, bool& fitted) {
+    fitted = button.isVisible();
+    if (fitted) {
+        fit = refitBesideIndicator(button, parts);
+    }
+}
+
+template <typename Button>
+const CaptionFit& fitNow(const Button& button, const IndicatorParts& parts, CaptionFit& fit, bool& fitted) {
+    if (!fitted) {
+        fit = fitBesideIndicator(button, parts);
+        fitted = true;
+    }
+    return fit;
+}
+
 }  // namespace
 
 void WrappingCheckBox::refit() {
-    fit_ = refitBesideIndicator(*this, kCheckBoxParts);
+    refitWhenShown(*this, kCheckBoxParts, fit_, fitted_);
+}
+
+const CaptionFit& WrappingCheckBox::captionFit() const {
+    return fitNow(*this, kCheckBoxParts, fit_, fitted_);
 }
 
 bool WrappingCheckBox::event(QEvent* event) {
@@ -250,11 +279,15 @@ bool WrappingCheckBox::event(QEvent* event) {
 }
 
 void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
-    paintBesideIndicator(*this, QStyle::CE_CheckBox, fit_);
+    paintBesideIndicator(*this, QStyle::CE_CheckBox, captionFit());
 }
 
 void WrappingRadioButton::refit() {
-    fit_ = refitBesideIndicator(*this, kRadioParts);
+    refitWhenShown(*this, kRadioParts, fit_, fitted_);
+}
+
+const CaptionFit& WrappingRadioButton::captionFit() const {
+    return fitNow(*this, kRadioParts, fit_, fitted_);
 }
 
 bool WrappingRadioButton::event(QEvent* event) {
@@ -264,7 +297,7 @@ bool WrappingRadioButton::event(QEvent* event) {
 }
 
 void WrappingRadioButton::paintEvent(QPaintEvent* /*event*/) {
-    paintBesideIndicator(*this, QStyle::CE_RadioButton, fit_);
+    paintBesideIndicator(*this, QStyle::CE_RadioButton, captionFit());
 }
 
 }  // namespace chargen::ui

@@ -45,7 +45,10 @@ class WrappingCheckBox : public QCheckBox {
   public:
     using QCheckBox::QCheckBox;
 
-    const CaptionFit& captionFit() const { return fit_; }
+    // How the caption is drawn; a hidden button's is worked out when asked for.
+    const CaptionFit& captionFit() const;
+    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows: its
+    // caption, font, size and neighbours may all change before then.
     void refit();
 
   protected:
@@ -54,7 +57,8 @@ class WrappingCheckBox : public QCheckBox {
     bool hitButton(const QPoint& pos) const override { return mask().isEmpty() || mask().contains(pos); }
 
   private:
-    CaptionFit fit_;
+    mutable CaptionFit fit_;
+    mutable bool fitted_ = false;
 };
 
 class WrappingRadioButton : public QRadioButton {
@@ -63,7 +67,10 @@ class WrappingRadioButton : public QRadioButton {
   public:
     using QRadioButton::QRadioButton;
 
-    const CaptionFit& captionFit() const { return fit_; }
+    // How the caption is drawn; a hidden button's is worked out when asked for.
+    const CaptionFit& captionFit() const;
+    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows: its
+    // caption, font, size and neighbours may all change before then.
     void refit();
 
   protected:
@@ -72,7 +79,8 @@ class WrappingRadioButton : public QRadioButton {
     bool hitButton(const QPoint& pos) const override { return mask().isEmpty() || mask().contains(pos); }
 
   private:
-    CaptionFit fit_;
+    mutable CaptionFit fit_;
+    mutable bool fitted_ = false;
 };
 
 }  // namespace chargen::ui

@@ -194,13 +194,32 @@ TEST_F(CaptionTips, ACaptionStillCutShowsWholeInItsTooltipAndOnlyThen) {
     }
 }
 
-TEST_F(CaptionTips, AHiddenLabelGetsItsTooltipWhenItShows) {
+TEST_F(CaptionTips, AHiddenCaptionGetsItsTooltipAndItsClicksWhenItShows) {
     const QString tooLong = QStringLiteral(
         "A caption far too long for any of these boxes even drawn as narrow as the font will go, and more");
-    model.hide("label");
-    model.setCaption("label", tooLong.toStdString());
-    model.show("label");
-    EXPECT_EQ(view.face(model.id("label"))->toolTip(), tooLong);
+    for (const char* name : {"check", "left1", "label"}) {
+        SCOPED_TRACE(name);
+        QWidget* face = view.face(model.id(name));
+        model.hide(name);
+        model.setCaption(name, tooLong.toStdString());
+        // Asked for while hidden, the fit is worked out there and then.
+        if (const auto* box = qobject_cast<const WrappingCheckBox*>(face)) {
+            EXPECT_TRUE(box->captionFit().cut);
+        } else if (const auto* radio = qobject_cast<const WrappingRadioButton*>(face)) {
+            EXPECT_TRUE(radio->captionFit().cut);
+        }
+        model.show(name);
+        EXPECT_EQ(face->toolTip(), tooLong);
+        if (qobject_cast<const QAbstractButton*>(face) != nullptr) {
+            // The clicks are limited to the box and the caption as drawn.
+            EXPECT_FALSE(face->mask().isEmpty());
+            EXPECT_NE(face->mask().boundingRect(), face->rect());
+        }
+        model.hide(name);
+        model.setCaption(name, "Short");
+        model.show(name);
+        EXPECT_TRUE(face->toolTip().isEmpty());
+    }
 }
 
 }  // namespace

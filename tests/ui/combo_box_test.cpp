@@ -12,6 +12,7 @@
 #include "tests/forms/fake_platform.h"
 #include "tests/ui/test_forms.h"
 #include "ui/combo_line_edit.h"
+#include "ui/fonts.h"
 #include "ui/form_view.h"
 
 namespace chargen::ui {
@@ -31,9 +32,15 @@ TEST(ComboBoxLists, EveryListOpensWideEnoughForItsLongestItemAndTheBoxKeepsItsSi
             continue;
         }
         SCOPED_TRACE(model.refText(id));
+        // Typing is never completed from the items.
+        EXPECT_EQ(combo->completer(), nullptr);
+        EXPECT_EQ(combo->lineEdit()->completer(), nullptr);
         const QSize box = combo->size();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
+        // The list is drawn in the box's own font, as its width was measured.
+        EXPECT_EQ(list->font(), combo->font());
+        EXPECT_EQ(list->font(), fontFor(model.control(id), model.window()));
         for (int row = 0; row < combo->count(); ++row) {
             const QModelIndex item = combo->model()->index(row, 0);
             const int needed = list->sizeHintForIndex(item).width();

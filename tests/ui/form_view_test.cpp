@@ -205,5 +205,44 @@ TEST(FormViewFrames, HidingAFrameLeavesItsControlsOwnVisible) {
     EXPECT_TRUE(body->isVisible());
 }
 
+// An empty card draws nothing, so it is made only once it has something to show, or once the window's
+// first frame is up; whichever comes first, it then shows its caption where the table puts it.
+TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
+    struct Case {
+        const char* what;
+        bool captionFirst;
+    };
+    for (const Case& c : {Case{"caption before the first frame", true}, Case{"first frame first", false}}) {
+        SCOPED_TRACE(c.what);
+        FormModel model(testWindow(), {{.name = "card",
+                                        .kind = ControlKind::Label,
+                                        .place = {120, 120, 2400, 600},
+                                        .visible = true,
+                                        .scrolls = true},
+                                       {.name = "title",
+                                        .kind = ControlKind::Label,
+                                        .place = {120, 960, 2400, 300},
+                                        .initial = "Title",
+                                        .visible = true}});
+        FormView view(model);
+        EXPECT_NE(view.findChild<QWidget*>("title"), nullptr);
+        EXPECT_EQ(view.findChild<QWidget*>("card"), nullptr);
+        if (c.captionFirst) {
+            model.setCaption("card", "Flight 6");
+            EXPECT_NE(view.findChild<QWidget*>("card"), nullptr);
+        }
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.findChild<QWidget*>("card") != nullptr);
+        model.setCaption("card", "Flight 6");
+        auto* card = view.findChild<QWidget*>("card");
+        const auto* label = card->findChild<const CaptionLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Flight 6"));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(card->geometry(), QRect(8, 8, 160, 40));
+    }
+}
+
 }  // namespace
 }  // namespace chargen::ui

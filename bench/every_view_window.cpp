@@ -1,0 +1,48 @@
+// The program's start-up as startup_window has it, and then each view of the View and CAD menus chosen
+// in turn from its menu command and drawn, one event-loop turn apart, and every widget of the window
+// made: the whole window as a user who looks at every view once has it. Gone after the last view's frame.
+
+#include <QApplication>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/first_frame.h"
+#include "bench/program_start.h"
+#include "ui/form_view.h"
+
+namespace {
+
+constexpr std::array kViews = {"info", "abilities", "Actions", "mods", "page1", "page2"};
+
+// Shows the view at index, draws the window, and goes on to the next one in a later turn.
+void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
+    if (index == kViews.size()) {
+        // Whatever the views did not bring up is made too, as the window makes it after its first frame.
+        chargen::ui::FormView& view = window.view();
+        for (chargen::ControlId id = 0; id < view.model().controlCount(); ++id) {
+            (void)view.placed(id);
+        }
+        window.repaint();
+        QApplication::quit();
+        return;
+    }
+    QAction* command = window.commandAction(kViews.at(index));
+    if (command == nullptr) {
+        std::fprintf(stderr, "every_view_window: no command %s\n", kViews.at(index));
+        std::exit(EXIT_FAILURE);
+    }
+    command->trigger();
+    window.repaint();
+    QTimer::singleShot(0, &window, [&window, index] { showViewsFrom(window, index + 1); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return chargen::bench::runProgram(argc, argv, "every_view_window", [](chargen::ui::Program& program) {
+        chargen::ui::MainWindow& window = program.window();
+        chargen::bench::afterFirstFrame(window, [&window] { showViewsFrom(window, 0); });
+    });
+}
