@@ -53,14 +53,15 @@ fuzz() {
     cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_GUI=OFF \
         -DCHARGEN_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
     cmake --build "$build" -j"$jobs" --target scenario_fuzzer
-    # New inputs go to the build's own corpus; the committed seeds are only read.
+    # The seeds are the scenario files themselves, only read: libFuzzer writes what it finds into the first
+    # folder it is given, the build's own.
     mkdir -p "$build/corpus" "$build/artifacts"
     local log="$build/fuzz.log"
-    echo "fuzz: ${seconds} s over tests/fuzz/corpus, log in $log"
+    echo "fuzz: ${seconds} s from the seeds in tests/scenarios, log in $log"
     if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
         "$build/tests/fuzz/scenario_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 \
         -timeout=30 -print_final_stats=1 -dict=tests/fuzz/scenario.dict -artifact_prefix="$build/artifacts/" \
-        "$build/corpus" tests/fuzz/corpus >"$log" 2>&1; then
+        "$build/corpus" tests/scenarios >"$log" 2>&1; then
         tail -n 80 "$log"
         echo "fuzz: the fuzzer stopped on a fault; its input is in $build/artifacts/"
         return 1
