@@ -4,11 +4,12 @@
 #   scripts/test.sh              the test suite
 #   scripts/test.sh --sanitize   the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and
 #                                LeakSanitizer, in a build folder of its own
+#   scripts/test.sh --headless   the layers beneath the window and their tests alone, with g++ and without Qt
 #   scripts/test.sh --fuzz       a bounded libFuzzer pass over the scenario runner (Clang)
-#   scripts/test.sh --all        all three, as CI runs them
+#   scripts/test.sh --all        all four, as CI runs them
 #
-# Build folders: BUILD_DIR (build), ASAN_BUILD_DIR (build-asan), FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS
-# (60) bounds the fuzz pass.
+# Build folders: BUILD_DIR (build), HEADLESS_BUILD_DIR (build-headless), ASAN_BUILD_DIR (build-asan),
+# FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,17 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 suite() {
     local build="${BUILD_DIR:-build}"
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    cmake --build "$build" -j"$jobs"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+}
+
+# The toolkit-independent layers (core/, sheet/, files/, forms/) and the headless runner, with their tests,
+# in a build that never looks for Qt: what the include checks and the link checks promise, shown by a
+# build with g++ on its own.
+headless() {
+    local build="${HEADLESS_BUILD_DIR:-build-headless}"
+    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON \
+        -DCHARGEN_GUI=OFF -DCHARGEN_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
     cmake --build "$build" -j"$jobs"
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 }
@@ -69,21 +81,32 @@ fuzz() {
     grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/fuzz: /'
 }
 
+# timed LABEL COMMAND...: runs one step and says how long it took, so that a slow run shows where its time
+# went.
+timed() {
+    local label="$1" start=$SECONDS
+    shift
+    "$@"
+    echo "$label: $((SECONDS - start)) s"
+}
+
 modes=("$@")
 [ ${#modes[@]} -eq 0 ] && modes=(--suite)
 scripts/install-deps.sh
 for mode in "${modes[@]}"; do
     case "$mode" in
-        --suite) suite ;;
-        --sanitize) sanitize ;;
-        --fuzz) fuzz ;;
+        --suite) timed suite suite ;;
+        --headless) timed headless headless ;;
+        --sanitize) timed sanitize sanitize ;;
+        --fuzz) timed fuzz fuzz ;;
         --all)
-            suite
-            fuzz
-            sanitize
+            timed suite suite
+            timed headless headless
+            timed fuzz fuzz
+            timed sanitize sanitize
             ;;
         *)
-            echo "usage: scripts/test.sh [--suite] [--sanitize] [--fuzz] [--all]" >&2
+            echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
             ;;
     esac
