@@ -9,7 +9,8 @@
 #   scripts/test.sh --all        all four, as CI runs them
 #
 # Build folders: BUILD_DIR (build), HEADLESS_BUILD_DIR (build-headless), ASAN_BUILD_DIR (build-asan),
-# FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass.
+# FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass. Every build compiles through ccache
+# where it is installed (see CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
