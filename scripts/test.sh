@@ -17,10 +17,14 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
+suite_build() {
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    cmake --build "$1" -j"$jobs"
+}
+
 suite() {
     local build="${BUILD_DIR:-build}"
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
-    cmake --build "$build" -j"$jobs"
+    suite_build "$build"
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 }
 
@@ -35,37 +39,52 @@ headless() {
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 }
 
-sanitize() {
-    local build="${ASAN_BUILD_DIR:-build-asan}"
-    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-    # Set before the build too: test discovery runs the test programs while building.
-    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
+# Runs a command with the sanitizers' options: the build needs them too, as test discovery runs the test
+# programs while building.
+sanitized() {
     # abort_on_error: an undefined behaviour then raises SIGABRT, on which the walks print the scenario
     # they were playing.
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1"
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" "$@"
+}
+
+sanitize_build() {
+    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     # -O1 keeps the sanitized tests quick with stacks still readable; the library's own checks find what
     # the sanitizers cannot (an index inside a vector's capacity but past its end). Warnings are the plain
     # build's business: the sanitizers' instrumentation makes g++ warn of what is not there.
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCHARGEN_WERROR=OFF \
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DCHARGEN_WERROR=OFF \
         "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS $flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags" >/dev/null
-    cmake --build "$build" -j"$jobs"
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900
+    sanitized cmake --build "$1" -j"$jobs"
 }
 
-fuzz() {
-    if ! command -v clang++ >/dev/null; then
-        echo "fuzz: clang++ is not installed, no fuzz pass"
-        return 0
-    fi
-    local build="${FUZZ_BUILD_DIR:-build-fuzz}"
-    local seconds="${FUZZ_SECONDS:-60}"
+sanitize_tests() {
+    sanitized ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 900 "${@:2}"
+}
+
+sanitize() {
+    local build="${ASAN_BUILD_DIR:-build-asan}"
+    sanitize_build "$build"
+    sanitize_tests "$build"
+}
+
+has_clang() {
+    command -v clang++ >/dev/null || echo "fuzz: clang++ is not installed, no fuzz pass"
+}
+
+fuzz_build() {
     local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     # Only the fuzzer and the libraries beneath it: no Qt, no tests.
-    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_GUI=OFF \
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_GUI=OFF \
         -DCHARGEN_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-    cmake --build "$build" -j"$jobs" --target scenario_fuzzer
+    cmake --build "$1" -j"$jobs" --target scenario_fuzzer
+}
+
+fuzz_run() {
+    local build="$1"
+    local seconds="${FUZZ_SECONDS:-60}"
     # The seeds are the scenario files themselves, only read: libFuzzer writes what it finds into the first
     # folder it is given, the build's own.
     mkdir -p "$build/corpus" "$build/artifacts"
@@ -82,6 +101,13 @@ fuzz() {
     grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/fuzz: /'
 }
 
+fuzz() {
+    has_clang || return 0
+    local build="${FUZZ_BUILD_DIR:-build-fuzz}"
+    fuzz_build "$build"
+    fuzz_run "$build"
+}
+
 # timed LABEL COMMAND...: runs one step and says how long it took, so that a slow run shows where its time
 # went.
 timed() {
@@ -89,6 +115,49 @@ timed() {
     shift
     "$@"
     echo "$label: $((SECONDS - start)) s"
+}
+
+# All four passes, with the same builds and tests as one after the other, but the three that mostly wait
+# run side by side at the end: the fuzz run (one core), and the suite's and the sanitized build's tests
+# labelled desktop, which drive a desktop session of their own (a display, a window manager, buses) and
+# spend their time waiting on it. They run alone in each ctest (RUN_SERIAL) as every core busy would slow
+# the accessibility registry too much; two sessions and the fuzzer leave most cores idle.
+all() {
+    local build="${BUILD_DIR:-build}" asan="${ASAN_BUILD_DIR:-build-asan}" fuzz="${FUZZ_BUILD_DIR:-build-fuzz}"
+    timed "suite: build" suite_build "$build"
+    timed "suite: tests" ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE desktop
+    timed headless headless
+    local clang=1
+    has_clang || clang=0
+    [ "$clang" -eq 0 ] || timed "fuzz: build" fuzz_build "$fuzz"
+    timed "sanitize: build" sanitize_build "$asan"
+    timed "sanitize: tests" sanitize_tests "$asan" -LE desktop
+    timed "desktop tests and fuzz run" side_by_side "$build" "$asan" "$fuzz" "$clang"
+}
+
+side_by_side() {
+    local build="$1" asan="$2" fuzz="$3" clang="$4" out status=0
+    out="$(mktemp -d)"
+    ctest --test-dir "$build" --output-on-failure -L desktop >"$out/suite" 2>&1 &
+    local suite_pid=$!
+    local fuzz_pid=""
+    if [ "$clang" -eq 1 ]; then
+        fuzz_run "$fuzz" >"$out/fuzz" 2>&1 &
+        fuzz_pid=$!
+    fi
+    sanitize_tests "$asan" -L desktop >"$out/sanitize" 2>&1 &
+    local sanitize_pid=$!
+    # Each pass's output whole, in the order of the passes, the sanitized build's last.
+    wait "$suite_pid" || status=1
+    cat "$out/suite"
+    if [ -n "$fuzz_pid" ]; then
+        wait "$fuzz_pid" || status=1
+        cat "$out/fuzz"
+    fi
+    wait "$sanitize_pid" || status=1
+    cat "$out/sanitize"
+    rm -rf "$out"
+    return "$status"
 }
 
 modes=("$@")
@@ -100,12 +169,7 @@ for mode in "${modes[@]}"; do
         --headless) timed headless headless ;;
         --sanitize) timed sanitize sanitize ;;
         --fuzz) timed fuzz fuzz ;;
-        --all)
-            timed suite suite
-            timed headless headless
-            timed fuzz fuzz
-            timed sanitize sanitize
-            ;;
+        --all) all ;;
         *)
             echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
