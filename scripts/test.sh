@@ -71,7 +71,9 @@ sanitize() {
 }
 
 has_clang() {
-    command -v clang++ >/dev/null || echo "fuzz: clang++ is not installed, no fuzz pass"
+    command -v clang++ >/dev/null && return 0
+    echo "fuzz: clang++ is not installed, no fuzz pass"
+    return 1
 }
 
 fuzz_build() {
