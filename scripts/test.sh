@@ -17,8 +17,10 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
+# g++ by that name, here and in the headless pass: ccache keys its objects on the name the compiler is
+# called by, and with c++ here the headless pass would find none of the ones it shares with the suite.
 suite_build() {
-    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
     cmake --build "$1" -j"$jobs"
 }
 
