@@ -121,49 +121,6 @@ timed() {
     echo "$label: $((SECONDS - start)) s"
 }
 
-# All four passes, with the same builds and tests as one after the other, but the three that mostly wait
-# run side by side at the end: the fuzz run (one core), and the suite's and the sanitized build's tests
-# labelled desktop, which drive a desktop session of their own (a display, a window manager, buses) and
-# spend their time waiting on it. They run alone in each ctest (RUN_SERIAL) as every core busy would slow
-# the accessibility registry too much; two sessions and the fuzzer leave most cores idle.
-all() {
-    local build="${BUILD_DIR:-build}" asan="${ASAN_BUILD_DIR:-build-asan}" fuzz="${FUZZ_BUILD_DIR:-build-fuzz}"
-    timed "suite: build" suite_build "$build"
-    timed "suite: tests" ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE desktop
-    timed headless headless
-    local clang=1
-    has_clang || clang=0
-    [ "$clang" -eq 0 ] || timed "fuzz: build" fuzz_build "$fuzz"
-    timed "sanitize: build" sanitize_build "$asan"
-    timed "sanitize: tests" sanitize_tests "$asan" -LE desktop
-    timed "desktop tests and fuzz run" side_by_side "$build" "$asan" "$fuzz" "$clang"
-}
-
-side_by_side() {
-    local build="$1" asan="$2" fuzz="$3" clang="$4" out status=0
-    out="$(mktemp -d)"
-    ctest --test-dir "$build" --output-on-failure -L desktop >"$out/suite" 2>&1 &
-    local suite_pid=$!
-    local fuzz_pid=""
-    if [ "$clang" -eq 1 ]; then
-        fuzz_run "$fuzz" >"$out/fuzz" 2>&1 &
-        fuzz_pid=$!
-    fi
-    sanitize_tests "$asan" -L desktop >"$out/sanitize" 2>&1 &
-    local sanitize_pid=$!
-    # Each pass's output whole, in the order of the passes, the sanitized build's last.
-    wait "$suite_pid" || status=1
-    cat "$out/suite"
-    if [ -n "$fuzz_pid" ]; then
-        wait "$fuzz_pid" || status=1
-        cat "$out/fuzz"
-    fi
-    wait "$sanitize_pid" || status=1
-    cat "$out/sanitize"
-    rm -rf "$out"
-    return "$status"
-}
-
 modes=("$@")
 [ ${#modes[@]} -eq 0 ] && modes=(--suite)
 scripts/install-deps.sh
@@ -173,7 +130,12 @@ for mode in "${modes[@]}"; do
         --headless) timed headless headless ;;
         --sanitize) timed sanitize sanitize ;;
         --fuzz) timed fuzz fuzz ;;
-        --all) all ;;
+        --all)
+            timed suite suite
+            timed headless headless
+            timed fuzz fuzz
+            timed sanitize sanitize
+            ;;
         *)
             echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
