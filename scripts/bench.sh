@@ -3,13 +3,20 @@
 #
 #   scripts/bench.sh            everything, and the table rewritten
 #   scripts/bench.sh --smoke    one short pass of each benchmark, nothing written (what CI runs)
+#
+# Build folder: BENCH_BUILD_DIR (build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 build="${BENCH_BUILD_DIR:-build-bench}"
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A short pass measures nothing, so it runs in a build folder that is already there as it is (CI gives it
+# the suite's, which holds the benchmarks too) rather than building the program once more; the figures are
+# taken only from a folder configured for Release, which a full run always does.
+if [ "${1:-}" != "--smoke" ] || [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench sheet_pdf_bench widgets_bench startup_window \
     every_view_window bare_window startup_compare runner_memory_bench >/dev/null
 

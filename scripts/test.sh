@@ -4,63 +4,100 @@
 #   scripts/test.sh              the test suite
 #   scripts/test.sh --sanitize   the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and
 #                                LeakSanitizer, in a build folder of its own
+#   scripts/test.sh --headless   the layers beneath the window and their tests alone, with g++ and without Qt
 #   scripts/test.sh --fuzz       a bounded libFuzzer pass over the scenario runner (Clang)
-#   scripts/test.sh --all        all three, as CI runs them
+#   scripts/test.sh --all        all four, as CI runs them
 #
-# Build folders: BUILD_DIR (build), ASAN_BUILD_DIR (build-asan), FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS
-# (60) bounds the fuzz pass.
+# Build folders: BUILD_DIR (build), HEADLESS_BUILD_DIR (build-headless), ASAN_BUILD_DIR (build-asan),
+# FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass. Every build compiles through ccache
+# where it is installed (see CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
+# g++ by that name, here and in the headless pass: ccache keys its objects on the name the compiler is
+# called by, and with c++ here the headless pass would find none of the ones it shares with the suite.
+suite_build() {
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    cmake --build "$1" -j"$jobs"
+}
+
 suite() {
     local build="${BUILD_DIR:-build}"
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    suite_build "$build"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+}
+
+# The toolkit-independent layers (core/, sheet/, files/, forms/) and the headless runner, with their tests,
+# in a build that never looks for Qt: what the include checks and the link checks promise, shown by a
+# build with g++ on its own.
+headless() {
+    local build="${HEADLESS_BUILD_DIR:-build-headless}"
+    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON \
+        -DCHARGEN_GUI=OFF -DCHARGEN_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
     cmake --build "$build" -j"$jobs"
     ctest --test-dir "$build" --output-on-failure -j"$jobs"
 }
 
-sanitize() {
-    local build="${ASAN_BUILD_DIR:-build-asan}"
-    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-    # Set before the build too: test discovery runs the test programs while building.
-    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
+# Runs a command with the sanitizers' options: the build needs them too, as test discovery runs the test
+# programs while building.
+sanitized() {
     # abort_on_error: an undefined behaviour then raises SIGABRT, on which the walks print the scenario
     # they were playing.
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1"
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" "$@"
+}
+
+sanitize_build() {
+    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     # -O1 keeps the sanitized tests quick with stacks still readable; the library's own checks find what
     # the sanitizers cannot (an index inside a vector's capacity but past its end). Warnings are the plain
     # build's business: the sanitizers' instrumentation makes g++ warn of what is not there.
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCHARGEN_WERROR=OFF \
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DCHARGEN_WERROR=OFF \
         "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS $flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags" >/dev/null
-    cmake --build "$build" -j"$jobs"
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900
+    sanitized cmake --build "$1" -j"$jobs"
 }
 
-fuzz() {
-    if ! command -v clang++ >/dev/null; then
-        echo "fuzz: clang++ is not installed, no fuzz pass"
-        return 0
-    fi
-    local build="${FUZZ_BUILD_DIR:-build-fuzz}"
-    local seconds="${FUZZ_SECONDS:-60}"
+sanitize_tests() {
+    sanitized ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 900 "${@:2}"
+}
+
+sanitize() {
+    local build="${ASAN_BUILD_DIR:-build-asan}"
+    sanitize_build "$build"
+    sanitize_tests "$build"
+}
+
+has_clang() {
+    command -v clang++ >/dev/null && return 0
+    echo "fuzz: clang++ is not installed, no fuzz pass"
+    return 1
+}
+
+fuzz_build() {
     local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     # Only the fuzzer and the libraries beneath it: no Qt, no tests.
-    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_GUI=OFF \
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_GUI=OFF \
         -DCHARGEN_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-    cmake --build "$build" -j"$jobs" --target scenario_fuzzer
-    # New inputs go to the build's own corpus; the committed seeds are only read.
+    cmake --build "$1" -j"$jobs" --target scenario_fuzzer
+}
+
+fuzz_run() {
+    local build="$1"
+    local seconds="${FUZZ_SECONDS:-60}"
+    # The seeds are the scenario files themselves, only read: libFuzzer writes what it finds into the first
+    # folder it is given, the build's own.
     mkdir -p "$build/corpus" "$build/artifacts"
     local log="$build/fuzz.log"
-    echo "fuzz: ${seconds} s over tests/fuzz/corpus, log in $log"
+    echo "fuzz: ${seconds} s from the seeds in tests/scenarios, log in $log"
     if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
         "$build/tests/fuzz/scenario_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 \
         -timeout=30 -print_final_stats=1 -dict=tests/fuzz/scenario.dict -artifact_prefix="$build/artifacts/" \
-        "$build/corpus" tests/fuzz/corpus >"$log" 2>&1; then
+        "$build/corpus" tests/scenarios >"$log" 2>&1; then
         tail -n 80 "$log"
         echo "fuzz: the fuzzer stopped on a fault; its input is in $build/artifacts/"
         return 1
@@ -68,21 +105,39 @@ fuzz() {
     grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" | sed 's/^/fuzz: /'
 }
 
+fuzz() {
+    has_clang || return 0
+    local build="${FUZZ_BUILD_DIR:-build-fuzz}"
+    fuzz_build "$build"
+    fuzz_run "$build"
+}
+
+# timed LABEL COMMAND...: runs one step and says how long it took, so that a slow run shows where its time
+# went.
+timed() {
+    local label="$1" start=$SECONDS
+    shift
+    "$@"
+    echo "$label: $((SECONDS - start)) s"
+}
+
 modes=("$@")
 [ ${#modes[@]} -eq 0 ] && modes=(--suite)
 scripts/install-deps.sh
 for mode in "${modes[@]}"; do
     case "$mode" in
-        --suite) suite ;;
-        --sanitize) sanitize ;;
-        --fuzz) fuzz ;;
+        --suite) timed suite suite ;;
+        --headless) timed headless headless ;;
+        --sanitize) timed sanitize sanitize ;;
+        --fuzz) timed fuzz fuzz ;;
         --all)
-            suite
-            fuzz
-            sanitize
+            timed suite suite
+            timed headless headless
+            timed fuzz fuzz
+            timed sanitize sanitize
             ;;
         *)
-            echo "usage: scripts/test.sh [--suite] [--sanitize] [--fuzz] [--all]" >&2
+            echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
             ;;
     esac
