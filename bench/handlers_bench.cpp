@@ -19,9 +19,15 @@ class QuietPlatform : public Platform {
     void openAbout() override {}
     void closeAbout() override {}
     void closeMainWindow() override {}
-    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> exportSheet(const Character&, const std::string&) override { return std::nullopt; }
-    std::string ask(const std::string&, const std::vector<std::string>& buttons) override { return buttons.back(); }
+    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> exportSheet(const Character&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::string ask(const std::string&, const std::vector<std::string>& buttons) override {
+        return buttons.back();
+    }
     std::vector<std::string> recentFiles() override { return {}; }
     void setRecentFiles(const std::vector<std::string>&) override {}
 };
@@ -189,7 +195,8 @@ void HistoryOfAThousandSteps(benchmark::State& state) {
                     break;
                 default:
                     w.m.userChoose("info");
-                    w.m.userType(w.m.id(step % 2 == 0 ? "txtname" : "txtrealname"), "Hero " + std::to_string(step));
+                    w.m.userType(w.m.id(step % 2 == 0 ? "txtname" : "txtrealname"),
+                                 "Hero " + std::to_string(step));
                     break;
             }
         }

@@ -1,9 +1,9 @@
 // The Abilities view: the five level lists and the two options price every ability again on each pick
 // or tick, from the controls as they are now (a level typed but not picked is read too).
 
+#include "forms/abilities_view.h"
 #include "core/ability_prices.h"
 #include "core/stones.h"
-#include "forms/abilities_view.h"
 #include "forms/character_record.h"
 
 namespace chargen {

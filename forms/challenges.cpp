@@ -2,9 +2,9 @@
 // stores the challenge in the slot, Accept writes its card, Edit asks for a slot, Remove frees the
 // highest. Their stones are written on the cards and never counted in the total.
 
+#include "forms/challenges.h"
 #include "core/challenge_table.h"
 #include "core/number_text.h"
-#include "forms/challenges.h"
 
 namespace chargen {
 

@@ -59,8 +59,10 @@ std::optional<std::string> doubleSelection(const FormModel& model, const OptionT
         }
         for (ControlId other = id + 1; other < model.controlCount(); ++other) {
             const auto& b = model.control(other);
-            if (b.kind == ControlKind::OptionButton && b.container == a.container && ticks.isSet({b.name, b.index})) {
-                return "both \"" + a.caption + "\" and \"" + b.caption + "\" are selected, but only one of them can be";
+            if (b.kind == ControlKind::OptionButton && b.container == a.container &&
+                ticks.isSet({b.name, b.index})) {
+                return "both \"" + a.caption + "\" and \"" + b.caption +
+                       "\" are selected, but only one of them can be";
             }
         }
     }
@@ -125,7 +127,8 @@ bool FileHelpCommands::mayDiscardChanges() {
     if (!hasUnsavedChanges()) {
         return true;
     }
-    const auto answer = platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
+    const auto answer =
+        platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
     if (answer == "Discard") {
         return true;
     }
@@ -218,11 +221,12 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     }
     // The abilities' cost labels show the prices once the abilities were priced.
     const std::pair<const char*, std::int16_t> labels[] = {
-        {"lblintcost", state_.intelligenceCost},  {"lblstrengthcost", state_.strengthCost},
-        {"lblagilitycost", state_.agilityCost},   {"lblspeedcost", state_.speedCost},
+        {"lblintcost", state_.intelligenceCost}, {"lblstrengthcost", state_.strengthCost},
+        {"lblagilitycost", state_.agilityCost},  {"lblspeedcost", state_.speedCost},
         {"lbldurcost", state_.durabilityCost},
     };
-    const bool priced = std::any_of(std::begin(labels), std::end(labels), [](const auto& l) { return l.second != 0; });
+    const bool priced =
+        std::any_of(std::begin(labels), std::end(labels), [](const auto& l) { return l.second != 0; });
     for (const auto& [label, cost] : labels) {
         model_.setCaption(label, priced ? formatAbilityStones(cost) : "");
     }
@@ -243,7 +247,8 @@ void FileHelpCommands::SaveClick() {
 }
 
 void FileHelpCommands::SaveAsClick() {
-    const auto typed = platform_.chooseFile(FileDialogKind::Save, file_.empty() ? "" : file_.filename().string());
+    const auto typed =
+        platform_.chooseFile(FileDialogKind::Save, file_.empty() ? "" : file_.filename().string());
     if (!typed) {
         return;
     }
@@ -258,8 +263,8 @@ bool FileHelpCommands::mayReplace(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, failed) || sameFile(path, file_)) {
         return true;
     }
-    const auto answer = platform_.ask(path.filename().string() + " already exists. Do you want to replace it?",
-                                      {"Replace", "Cancel"});
+    const auto answer = platform_.ask(
+        path.filename().string() + " already exists. Do you want to replace it?", {"Replace", "Cancel"});
     return answer == "Replace";
 }
 

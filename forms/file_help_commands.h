@@ -20,7 +20,8 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
   public:
     // New Character frees every slot through the presenter that owns it; Open starts a new history.
     FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views,
-                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges, History& history);
+                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges,
+                     History& history);
 
     void NewClick();
     void OpenClick();

@@ -53,7 +53,8 @@ void Form1::registerHandlers() {
 
     for (const auto* levelList : {"cmBint1", "cmbstrength1", "cmbagil1", "cmbspeed1", "cmbdur1"}) {
         model_.onClick(levelList, [this] {
-            abilities_.recomputeAbilities("This level would take the character's total cost beyond what can be counted");
+            abilities_.recomputeAbilities(
+                "This level would take the character's total cost beyond what can be counted");
         });
     }
     for (const auto* option : {"chkint1", "chkspeed1"}) {

@@ -106,7 +106,8 @@ FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls
             c.caption = row.initial;
         }
         const auto id = static_cast<ControlId>(controls_.size());
-        startInputs_.push_back({.text = c.text, .value = c.value, .visible = c.visible, .caption = c.caption});
+        startInputs_.push_back(
+            {.text = c.text, .value = c.value, .visible = c.visible, .caption = c.caption});
         controls_.push_back(std::move(c));
         byName_[row.name].push_back(id);
     }

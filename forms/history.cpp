@@ -9,15 +9,15 @@ namespace {
 
 // Every number of the record outside its slots, in the order of the record.
 constexpr std::array<std::int16_t CharacterState::*, History::kNumberFields> kNumberFields = {
-    &CharacterState::abilitiesCost,        &CharacterState::intelligenceCost,
-    &CharacterState::strengthCost,         &CharacterState::agilityCost,
-    &CharacterState::speedCost,            &CharacterState::durabilityCost,
-    &CharacterState::actionCost,           &CharacterState::actionRange,
-    &CharacterState::modifierNumber,       &CharacterState::modifierCost,
-    &CharacterState::visionOptionCount,    &CharacterState::closeCombatCount,
-    &CharacterState::closeCombatSlot,      &CharacterState::prescienceActionSlot,
-    &CharacterState::totalCost,            &CharacterState::currentActionSlot,
-    &CharacterState::currentModifierSlot,  &CharacterState::currentChallengeSlot,
+    &CharacterState::abilitiesCost,       &CharacterState::intelligenceCost,
+    &CharacterState::strengthCost,        &CharacterState::agilityCost,
+    &CharacterState::speedCost,           &CharacterState::durabilityCost,
+    &CharacterState::actionCost,          &CharacterState::actionRange,
+    &CharacterState::modifierNumber,      &CharacterState::modifierCost,
+    &CharacterState::visionOptionCount,   &CharacterState::closeCombatCount,
+    &CharacterState::closeCombatSlot,     &CharacterState::prescienceActionSlot,
+    &CharacterState::totalCost,           &CharacterState::currentActionSlot,
+    &CharacterState::currentModifierSlot, &CharacterState::currentChallengeSlot,
 };
 
 History::Scalars scalarsOf(const CharacterState& state) {
@@ -103,7 +103,8 @@ void extendChanges(std::vector<Change>& into, std::vector<Change> more) {
 }
 
 template <typename Slot>
-void extendSlotChanges(std::vector<History::SlotChange<Slot>>& into, std::vector<History::SlotChange<Slot>> more) {
+void extendSlotChanges(std::vector<History::SlotChange<Slot>>& into,
+                       std::vector<History::SlotChange<Slot>> more) {
     for (auto& change : more) {
         const auto same = std::ranges::find(into, change.slot, &History::SlotChange<Slot>::slot);
         if (same == into.end()) {
@@ -218,8 +219,10 @@ void History::inputDone() {
     Entry entry = changesOfLastInput();
     lastInputChangedEntries_ =
         appliedThisInput_ || !entry.state.empty() || entry.document != nullptr ||
-        std::ranges::any_of(entry.numbers, [](const NumberChange& c) { return c.ref.property == Property::Value; }) ||
-        std::ranges::any_of(entry.texts, [](const TextChange& c) { return c.ref.property == Property::Text; });
+        std::ranges::any_of(entry.numbers,
+                            [](const NumberChange& c) { return c.ref.property == Property::Value; }) ||
+        std::ranges::any_of(entry.texts,
+                            [](const TextChange& c) { return c.ref.property == Property::Text; });
     appliedThisInput_ = false;
     const bool changed = !entry.empty();
     if (changed && isStep(command)) {

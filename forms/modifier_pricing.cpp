@@ -50,7 +50,7 @@ void ModifierEditor::cmdcompilemodClick() {
 }
 
 bool ModifierEditor::askForModifierChoices(const std::string& name, std::string_view levelText,
-                                  const OptionTicks& ticks) {
+                                           const OptionTicks& ticks) {
     if (name == kArmorPenetration && state_.closeCombatCount != 0) {
         state_.actions(state_.closeCombatSlot).card.lines.emplace_back("Armor Penetration");
         views_.showActionCard(state_.closeCombatSlot);

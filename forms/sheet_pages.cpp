@@ -1,8 +1,8 @@
 // The two pages of the character sheet. Page 1 writes identity, abilities, challenges and modifiers into
 // the sheet label; page 2 rebuilds the nine action cards from the slots and the current options.
 
-#include "forms/character_record.h"
 #include "forms/sheet_pages.h"
+#include "forms/character_record.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

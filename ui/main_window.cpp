@@ -53,8 +53,9 @@ MainWindow::MainWindow(FormModel& model, QWidget* parent) : QMainWindow(parent) 
                 submenu->menuAction()->setProperty(kCommandProperty, toQString(command.name));
                 // Listed with the window's actions, so commandAction() finds it as it finds the others.
                 addAction(submenu->menuAction());
-                connect(submenu, &QMenu::aboutToShow, this,
-                        [this, submenu, &model, name = command.name] { fillNumberedItems(submenu, model, name); });
+                connect(submenu, &QMenu::aboutToShow, this, [this, submenu, &model, name = command.name] {
+                    fillNumberedItems(submenu, model, name);
+                });
                 // Filled once now too, so the submenu is never empty when it is first opened.
                 fillNumberedItems(submenu, model, command.name);
                 continue;

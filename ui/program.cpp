@@ -100,10 +100,11 @@ CommandLine::CommandLine() {
     parser_.addVersionOption();
     parser_.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A character file to open."),
                                   QStringLiteral("[file]"));
-    parser_.addOption({QStringLiteral("export-pdf"),
-                       QStringLiteral("Write the sheet of each character file as a PDF to <pdf> (for one file) or "
-                                      "into the folder <pdf> (for several), without opening a window."),
-                       QStringLiteral("pdf")});
+    parser_.addOption(
+        {QStringLiteral("export-pdf"),
+         QStringLiteral("Write the sheet of each character file as a PDF to <pdf> (for one file) or "
+                        "into the folder <pdf> (for several), without opening a window."),
+         QStringLiteral("pdf")});
 }
 
 void CommandLine::answerHelpAndVersion(int argc, char** argv) {
@@ -164,9 +165,10 @@ int CommandLine::exportPdf() const {
             status = EXIT_FAILURE;
             continue;
         }
-        const QString out = files.size() == 1 ? target
-                                              : QDir(target).filePath(QFileInfo(file).completeBaseName() +
-                                                                      QStringLiteral(".pdf"));
+        const QString out =
+            files.size() == 1
+                ? target
+                : QDir(target).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
         if (const auto problem = writeSheetPdf(*read.character, out)) {
             complain(*problem);
             status = EXIT_FAILURE;

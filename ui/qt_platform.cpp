@@ -4,13 +4,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QPushButton>
-#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QWindow>
 #include <limits>
 
@@ -139,19 +139,21 @@ void QtPlatform::closeMainWindow() {
 std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std::string& suggested) {
     const bool open = kind == FileDialogKind::Open;
     const bool pdf = kind == FileDialogKind::Export;
-    QFileDialog dialog(main_, open ? QStringLiteral("Open Character")
-                                   : pdf ? QStringLiteral("Export Sheet as PDF")
-                                         : QStringLiteral("Save Character As"));
+    QFileDialog dialog(main_, open  ? QStringLiteral("Open Character")
+                              : pdf ? QStringLiteral("Export Sheet as PDF")
+                                    : QStringLiteral("Save Character As"));
     // Qt's own dialog, the same on every desktop, rather than a portal's or the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The program asks itself before it replaces a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(pdf ? QStringList{QStringLiteral("PDF documents (*.pdf)")}
-                              : QStringList{QStringLiteral("Characters (*.kchar)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters(
+        pdf ? QStringList{QStringLiteral("PDF documents (*.pdf)")}
+            : QStringList{QStringLiteral("Characters (*.kchar)"), QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("kchar"));
-    dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath() : dialogFolder_);
+    dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath()
+                                                                           : dialogFolder_);
     if (!suggested.empty()) {
         dialog.selectFile(toQString(suggested));
     }
@@ -166,8 +168,7 @@ std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std
 }
 
 std::string QtPlatform::ask(const std::string& question, const std::vector<std::string>& buttons) {
-    QMessageBox box(QMessageBox::Question, title(), toQString(question), QMessageBox::NoButton,
-                    main_);
+    QMessageBox box(QMessageBox::Question, title(), toQString(question), QMessageBox::NoButton, main_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* last = nullptr;
     for (const auto& caption : buttons) {

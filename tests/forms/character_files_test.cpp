@@ -65,7 +65,9 @@ struct Window {
     FormModel& m = form.model();
 
     void click(const char* name, int index = kNoIndex) { m.userClick(m.id({name, index})); }
-    void pick(const char* name, const char* item, int index = kNoIndex) { m.userPick(m.id({name, index}), item); }
+    void pick(const char* name, const char* item, int index = kNoIndex) {
+        m.userPick(m.id({name, index}), item);
+    }
     void type(const char* name, const char* text) { m.userType(m.id(name), text); }
     void tick(const char* name) { m.userCheck(m.id(name), 1); }
     void select(const char* name) { m.userSelect(m.id(name)); }
@@ -200,11 +202,13 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
     writeAll(folder / "other.kchar", replaced("korvath-character", "some-other-format"));
     fs::create_directories(folder / "folder.kchar");
     // Two option buttons of one frame selected: the file says what no window can show.
-    writeAll(folder / "nochallenge.kchar", replaced("\"challenge\": \"Psychological\"", "\"challenge\": \"Tax audit\""));
-    writeAll(folder / "bothluck.kchar",
-             replaced("\"control\": \"optgood\",",
-                      "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
-                      "    {\n      \"control\": \"optgood\","));
+    writeAll(folder / "nochallenge.kchar",
+             replaced("\"challenge\": \"Psychological\"", "\"challenge\": \"Tax audit\""));
+    writeAll(
+        folder / "bothluck.kchar",
+        replaced("\"control\": \"optgood\",",
+                 "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
+                 "    {\n      \"control\": \"optgood\","));
 
     struct Case {
         const char* file;
@@ -247,8 +251,10 @@ TEST(CharacterFiles, AsksBeforeUnsavedWorkIsLost) {
         bool closes;
     };
     const Case cases[] = {
-        {"untouched", false, nullptr, true},  {"changed, Discard", true, "Discard", true},
-        {"changed, Cancel", true, "Cancel", false}, {"changed, Save", true, "Save", true},
+        {"untouched", false, nullptr, true},
+        {"changed, Discard", true, "Discard", true},
+        {"changed, Cancel", true, "Cancel", false},
+        {"changed, Save", true, "Save", true},
     };
     for (const auto how : {"Quit", "close", "Open"}) {
         for (const auto& c : cases) {
@@ -281,10 +287,12 @@ TEST(CharacterFiles, AsksBeforeUnsavedWorkIsLost) {
             if (c.reply != nullptr) {
                 EXPECT_EQ(w.platform.questions[0], "Save changes to Untitled?") << what;
             }
-            EXPECT_EQ(fs::exists(folder / "saved.kchar"), std::string(c.reply ? c.reply : "") == "Save") << what;
+            EXPECT_EQ(fs::exists(folder / "saved.kchar"), std::string(c.reply ? c.reply : "") == "Save")
+                << what;
             if (std::string(how) == "Open") {
                 // Open goes on to its dialog only when it may drop the character.
-                const bool dialog = w.platform.dialogs.size() == (c.reply && std::string(c.reply) == "Save" ? 2u : 1u);
+                const bool dialog =
+                    w.platform.dialogs.size() == (c.reply && std::string(c.reply) == "Save" ? 2u : 1u);
                 EXPECT_EQ(dialog, c.closes) << what;
             } else {
                 EXPECT_EQ(w.platform.mainClosed, c.closes ? 1 : 0) << what;
@@ -326,7 +334,8 @@ TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     EXPECT_EQ(w.m.shownTitle(), "ada.kchar* - Character Creation Program");
     w.type("txtname", "Ada");
     EXPECT_EQ(w.m.shownTitle(), "ada.kchar - Character Creation Program");
-    EXPECT_EQ(w.platform.recent, std::vector<std::string>{fs::absolute(folder / "ada.kchar").lexically_normal().string()});
+    EXPECT_EQ(w.platform.recent,
+              std::vector<std::string>{fs::absolute(folder / "ada.kchar").lexically_normal().string()});
     w.m.userChoose("New");
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
     EXPECT_FALSE(w.form.hasUnsavedChanges());
@@ -356,7 +365,8 @@ TEST(CharacterFiles, ExportingTheSheetWritesTheRecordAndChangesNothing) {
     w.platform.files = {(folder / "other.pdf").string()};
     w.m.userChoose("ExportPdf");
     EXPECT_EQ(w.platform.suggestions.back(), "sable.pdf");
-    EXPECT_EQ(w.platform.messages, std::vector<std::string>{"Could not export \"sheet.pdf\": Permission denied"});
+    EXPECT_EQ(w.platform.messages,
+              std::vector<std::string>{"Could not export \"sheet.pdf\": Permission denied"});
     EXPECT_FALSE(w.form.hasUnsavedChanges());
 
     // A sheet already there is replaced only when the user says so.

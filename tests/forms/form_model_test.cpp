@@ -205,7 +205,7 @@ TEST(FormModel, TheAfterInputHandlerRunsOnceAfterEachUserInput) {
     form.userClick(form.id({"card", 1}));
     form.userKeyPress();
     form.setText("cmb", "b");
-    const std::vector<std::string> expected = {"click a", "after", "after",    "go",    "after", "recent 3",
+    const std::vector<std::string> expected = {"click a", "after", "after", "go",    "after", "recent 3",
                                                "after",   "after", "after", "after", "after"};
     EXPECT_EQ(seen, expected);
 }

@@ -25,7 +25,9 @@ struct Window {
     FormModel& m = form.model();
 
     void click(const char* name) { m.userClick(m.id(name)); }
-    void pick(const char* name, const char* item, int index = kNoIndex) { m.userPick(m.id({name, index}), item); }
+    void pick(const char* name, const char* item, int index = kNoIndex) {
+        m.userPick(m.id({name, index}), item);
+    }
     void type(const char* name, const std::string& text) { m.userType(m.id(name), text); }
     void tick(const char* name) { m.userCheck(m.id(name), m.value(name) == 0 ? 1 : 0); }
     void select(const char* name) { m.userSelect(m.id(name)); }
@@ -134,7 +136,8 @@ TEST(History, TheEditMenuNamesTheStep) {
 // Views, pages, Help, About, Save and a refusal that only shows a message change nothing a user would
 // want back: none of them is a step.
 TEST(History, LookingAndRefusalsAreNoSteps) {
-    const fs::path file = fs::temp_directory_path() / ("chargen-history-" + std::to_string(std::random_device{}()));
+    const fs::path file =
+        fs::temp_directory_path() / ("chargen-history-" + std::to_string(std::random_device{}()));
     Window w;
     for (const auto* command : {"info", "abilities", "Actions", "mods", "page1", "page2", "Help", "About"}) {
         w.m.userChoose(command);
@@ -254,7 +257,8 @@ TEST(History, KeepsTheLastThousandSteps) {
 
 // Open starts a new history; a file that cannot be opened keeps the old one.
 TEST(History, OpenStartsANewHistory) {
-    const fs::path folder = fs::temp_directory_path() / ("chargen-history-" + std::to_string(std::random_device{}()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("chargen-history-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
     Window w;
     w.buildHero();

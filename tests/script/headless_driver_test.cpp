@@ -41,9 +41,15 @@ struct NoPlatform : Platform {
     void openAbout() override {}
     void closeAbout() override {}
     void closeMainWindow() override {}
-    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> exportSheet(const Character&, const std::string&) override { return std::nullopt; }
-    std::string ask(const std::string&, const std::vector<std::string>& buttons) override { return buttons.back(); }
+    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> exportSheet(const Character&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::string ask(const std::string&, const std::vector<std::string>& buttons) override {
+        return buttons.back();
+    }
     std::vector<std::string> recentFiles() override { return {}; }
     void setRecentFiles(const std::vector<std::string>&) override {}
 };

@@ -315,12 +315,9 @@ struct Utf8WriteCase {
 TEST(Json, WritesBytesThatAreNotUtf8AsReplacementCharacters) {
     const std::string bad = "\xEF\xBF\xBD";
     const std::vector<Utf8WriteCase> cases = {
-        {"caf\xE9", "\"caf" + bad + "\""},
-        {"\xE9t\xE9", "\"" + bad + "t" + bad + "\""},
-        {"\xFF\xFE", "\"" + bad + bad + "\""},
-        {"a\xC3", "\"a" + bad + "\""},
-        {"\xE2\x82x", "\"" + bad + "x\""},
-        {"\xED\xA0\x80", "\"" + bad + bad + bad + "\""},
+        {"caf\xE9", "\"caf" + bad + "\""},          {"\xE9t\xE9", "\"" + bad + "t" + bad + "\""},
+        {"\xFF\xFE", "\"" + bad + bad + "\""},      {"a\xC3", "\"a" + bad + "\""},
+        {"\xE2\x82x", "\"" + bad + "x\""},          {"\xED\xA0\x80", "\"" + bad + bad + bad + "\""},
         {"\xC0\xAF\n", "\"" + bad + bad + "\\n\""},
     };
     for (const auto& c : cases) {

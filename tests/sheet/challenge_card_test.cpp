@@ -45,7 +45,7 @@ TEST(ChallengeCard, IsWrittenFromWhatTheSlotWasAcceptedWith) {
 TEST(ChallengeCard, EveryChallengeAsksForItsInputsAndWritesItsCard) {
     struct Case {
         const char* challenge;
-        const char* valueList;  // "" for a fixed value
+        const char* valueList;   // "" for a fixed value
         const char* namePrompt;  // "" for no name box
         const char* value;
         const char* name;

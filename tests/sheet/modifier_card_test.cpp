@@ -6,7 +6,6 @@
 
 #include "tests/sheet/option_captions.h"
 
-
 namespace chargen {
 namespace {
 

@@ -172,7 +172,8 @@ std::optional<std::string> maskWorkingFields(std::string_view line) {
         }
         found += working ? 1 : 0;
         masked += line.substr(at, valueStart - at);
-        masked += working ? std::string_view(R"("<working>")") : line.substr(valueStart, valueStop - valueStart);
+        masked +=
+            working ? std::string_view(R"("<working>")") : line.substr(valueStart, valueStop - valueStart);
         at = valueStop;
         if (at < end) {
             if (line[at] != ',') {
@@ -222,9 +223,9 @@ struct Story {
     std::vector<std::string> more;  // the steps after the Open
     int walkSteps = 0;
     int moreSteps = 0;
-    int leftOut = 0;  // steps left out as leftOutWhileKnown names them
-    Character saved;   // the record when the walk ended, in the process that made the story
-    Character opened;  // the record after the Open there
+    int leftOut = 0;      // steps left out as leftOutWhileKnown names them
+    Character saved;      // the record when the walk ended, in the process that made the story
+    Character opened;     // the record after the Open there
     std::string problem;  // why the story could not be made: the program refused a step
 };
 
@@ -249,7 +250,8 @@ bool leftOutWhileKnown(const Step& step, bool afterOpen) {
 // The walk, the save and the Open, and the steps after them, made by a random user watching a headless
 // program of this process. `scratch` is a folder for that program's own file. With `tolerateKnown`, the
 // steps leftOutWhileKnown names are left out.
-Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path& scratch, bool tolerateKnown) {
+Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path& scratch,
+                bool tolerateKnown) {
     Story story;
     RandomSteps user(seed);
     Session walking;
@@ -350,12 +352,11 @@ std::vector<std::string> scenarioB(const Story& story) {
     return lines;
 }
 
-
 // ---- Comparing ----
 
 // The lines from the first one equal to `line` onward, or nullopt.
-std::optional<std::vector<std::string>> fromLine(const std::vector<std::string>& lines, const std::string& line,
-                                                 int occurrence) {
+std::optional<std::vector<std::string>> fromLine(const std::vector<std::string>& lines,
+                                                 const std::string& line, int occurrence) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == line && --occurrence == 0) {
             return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end());
@@ -386,7 +387,8 @@ std::optional<std::string> withoutCardBoxShowing(std::string_view line) {
     }
     const auto visible = line.find(R"(,"visible":)");
     const auto caption = line.find(R"(,"caption":)");
-    if (!cardBox || visible == std::string_view::npos || caption == std::string_view::npos || caption < visible) {
+    if (!cardBox || visible == std::string_view::npos || caption == std::string_view::npos ||
+        caption < visible) {
         return std::nullopt;
     }
     return std::string(line.substr(0, visible)) + std::string(line.substr(caption));
@@ -395,7 +397,8 @@ std::optional<std::string> withoutCardBoxShowing(std::string_view line) {
 // The dump line of the hidden CAD page without its caption: Open hides the page, as New Character does,
 // and leaves it the text of the last page shown in the session.
 std::optional<std::string> withoutHiddenSheetText(std::string_view line) {
-    constexpr std::string_view kHidden = R"({"control":"cad1","kind":"Label","visible":false,"shown":false,"caption":)";
+    constexpr std::string_view kHidden =
+        R"({"control":"cad1","kind":"Label","visible":false,"shown":false,"caption":)";
     if (!line.starts_with(kHidden)) {
         return std::nullopt;
     }
@@ -433,7 +436,8 @@ Compared compareLines(const std::vector<std::string>& a, const std::vector<std::
             const auto maskedLeft = maskWorkingFields(left);
             const auto maskedRight = maskWorkingFields(right);
             if (!maskedLeft || !maskedRight) {
-                compared.difference = "line " + std::to_string(i + 1) + ", a record the test cannot read:\n  " +
+                compared.difference = "line " + std::to_string(i + 1) +
+                                      ", a record the test cannot read:\n  " +
                                       shortened(maskedLeft ? right : left);
                 break;
             }
@@ -483,9 +487,10 @@ std::string differingParts(const Character& a, const Character& b) {
 
 class Trip {
   public:
-    Trip(std::uint64_t seed, bool gui, bool tolerateKnown) : seed_(seed), gui_(gui), tolerateKnown_(tolerateKnown) {
-        folder_ = fs::temp_directory_path() /
-                  ("chargen-trip-" + std::to_string(getpid()) + "-" + modeName() + "-" + std::to_string(seed));
+    Trip(std::uint64_t seed, bool gui, bool tolerateKnown)
+        : seed_(seed), gui_(gui), tolerateKnown_(tolerateKnown) {
+        folder_ = fs::temp_directory_path() / ("chargen-trip-" + std::to_string(getpid()) + "-" + modeName() +
+                                               "-" + std::to_string(seed));
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "scratch");
     }
@@ -554,10 +559,11 @@ class Trip {
         const auto header = [&](const char* which) {
             return "# file round trip, seed " + seed + ", run " + which + ": a walk of " +
                    std::to_string(story_.walkSteps) + " steps, " + std::to_string(story_.moreSteps) +
-                   " more after the Open; play with\n#   mkdir a && cd a && " +
-                   "character-script" + flag + " ../" + name + "-a.scenario\n#   mkdir ../b && cp hero.kchar ../b && " +
-                   "cd ../b && character-script" + flag + " ../" + name + "-b.scenario\n# and compare the outputs " +
-                   "from the line " + openedLine(kFileName) + " on (B's second one).\n";
+                   " more after the Open; play with\n#   mkdir a && cd a && " + "character-script" + flag +
+                   " ../" + name + "-a.scenario\n#   mkdir ../b && cp hero.kchar ../b && " +
+                   "cd ../b && character-script" + flag + " ../" + name +
+                   "-b.scenario\n# and compare the outputs " + "from the line " + openedLine(kFileName) +
+                   " on (B's second one).\n";
         };
         const auto textA = header("A") + textOf(a_);
         const auto textB = header("B") + textOf(b_);
@@ -565,8 +571,8 @@ class Trip {
             fs::create_directories(folder);
             writeBytes(fs::path(folder) / (name + "-a.scenario"), textA);
             writeBytes(fs::path(folder) / (name + "-b.scenario"), textB);
-            text += "The scenarios are in " + std::string(folder) + " as " + name + "-a.scenario and " + name +
-                    "-b.scenario.\n";
+            text += "The scenarios are in " + std::string(folder) + " as " + name + "-a.scenario and " +
+                    name + "-b.scenario.\n";
         } else {
             text += "--- " + name + "-a.scenario\n" + textA + "--- " + name + "-b.scenario\n" + textB;
         }
@@ -589,7 +595,8 @@ class Trip {
             return true;
         }
         const auto lines = linesOf(ran.output);
-        faults_.push_back(std::string("run ") + which + " exits with " + std::to_string(ran.status) + ", ending " +
+        faults_.push_back(std::string("run ") + which + " exits with " + std::to_string(ran.status) +
+                          ", ending " +
                           (lines.empty() ? std::string("with no output") : shortened(lines.back())) +
                           (ran.errors.empty() ? "" : "; standard error: " + shortened(ran.errors)));
         return false;
@@ -615,8 +622,8 @@ class Trip {
         if (before == linesA.end() || after == afterA->end()) {
             faults_.emplace_back("run A does not print its record before the save and after the Open");
         } else if (*before != *after) {
-            faults_.push_back("run A's record after the Open is not the one it saved:\n  " + shortened(*before) +
-                              "\n  " + shortened(*after));
+            faults_.push_back("run A's record after the Open is not the one it saved:\n  " +
+                              shortened(*before) + "\n  " + shortened(*after));
         }
     }
 
@@ -714,12 +721,15 @@ void playBlock(const Mode& mode, int block) {
     const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - started;
     std::cout << played << " seeds (" << (mode.gui ? "--gui" : "headless") << "), " << slots
               << " action, modifier and challenge slots filled in all, at most " << richest
-              << " in one character; " << whole.count() << " s, " << seconds << " s of it in character-script\n";
+              << " in one character; " << whole.count() << " s, " << seconds
+              << " s of it in character-script\n";
     for (const auto& [known, seeds] : knownSeen) {
-        std::cout << "gone past in " << seeds << " of the seeds, as known and not yet mended: " << known << "\n";
+        std::cout << "gone past in " << seeds << " of the seeds, as known and not yet mended: " << known
+                  << "\n";
     }
     if (leftOut > 0) {
-        std::cout << leftOut << " steps left out of the walks, as known and not yet mended (leftOutWhileKnown)\n";
+        std::cout << leftOut
+                  << " steps left out of the walks, as known and not yet mended (leftOutWhileKnown)\n";
     }
 }
 
@@ -738,8 +748,10 @@ TEST(FileRoundTripParts, MaskOnlyTheWorkingFieldsOfARecord) {
     const Case cases[] = {
         {R"({"state":{"totalCost":7,)" + working + "}}", R"({"state":{"totalCost":7,)" + masked + "}}"},
         // Texts that look like keys, brackets and escaped quotes stay inside their strings.
-        {R"({"state":{"actionNames":["a\"b","\"actionCost\":9}",""],)" + working + R"(,"x":[[1,2],{"y":"]"}]}})",
-         R"({"state":{"actionNames":["a\"b","\"actionCost\":9}",""],)" + masked + R"(,"x":[[1,2],{"y":"]"}]}})"},
+        {R"({"state":{"actionNames":["a\"b","\"actionCost\":9}",""],)" + working +
+             R"(,"x":[[1,2],{"y":"]"}]}})",
+         R"({"state":{"actionNames":["a\"b","\"actionCost\":9}",""],)" + masked +
+             R"(,"x":[[1,2],{"y":"]"}]}})"},
         // A record without one of the fields cannot be compared with the others masked.
         {R"({"state":{"totalCost":7,"actionCost":3}})", std::nullopt},
         {R"({"control":"lblCost","caption":""})", std::nullopt},
@@ -777,7 +789,8 @@ TEST(FileRoundTripParts, GoPastAKnownDifferenceOnlyWhereItIs) {
         {box + R"("visible":true,"shown":true,"caption":"Bad luck")" + place,
          box + R"("visible":false,"shown":false,"caption":"")" + place, false},
         {R"({"control":"cmdAdd","kind":"CommandButton","visible":true,"shown":true,"caption":"Add")" + place,
-         R"({"control":"cmdAdd","kind":"CommandButton","visible":false,"shown":false,"caption":"Add")" + place,
+         R"({"control":"cmdAdd","kind":"CommandButton","visible":false,"shown":false,"caption":"Add")" +
+             place,
          false},
         {box + R"("visible":true,"shown":true,"caption":"")" + place,
          box + R"("visible":true,"shown":true,"caption":"")" + R"(,"container":"Form1","left":9})", false},
@@ -787,7 +800,8 @@ TEST(FileRoundTripParts, GoPastAKnownDifferenceOnlyWhereItIs) {
         {sheet + R"("visible":true,"shown":true,"caption":"Abilities")" + place,
          sheet + R"("visible":true,"shown":true,"caption":"")" + place, false},
         {sheet + R"("visible":false,"shown":false,"caption":"Abilities")" + place,
-         sheet + R"("visible":false,"shown":false,"caption":"")" + R"(,"container":"Form1","left":9})", false},
+         sheet + R"("visible":false,"shown":false,"caption":"")" + R"(,"container":"Form1","left":9})",
+         false},
     };
     for (const auto& c : cases) {
         const auto tolerated = compareLines({c.a}, {c.b}, false, true);

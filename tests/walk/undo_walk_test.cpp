@@ -81,8 +81,8 @@ std::string firstDifference(const std::string& expected, const std::string& actu
             return "no difference";
         }
         if (!moreA || !moreB || lineA != lineB) {
-            return "line " + std::to_string(line) + ": expected " + (moreA ? lineA : "(nothing)") + "\n  but got " +
-                   (moreB ? lineB : "(nothing)");
+            return "line " + std::to_string(line) + ": expected " + (moreA ? lineA : "(nothing)") +
+                   "\n  but got " + (moreB ? lineB : "(nothing)");
         }
     }
 }
@@ -134,8 +134,8 @@ struct Checked {
 Checked checkHistory(const std::vector<std::string>& actions, const std::vector<std::string>& dumps) {
     Checked checked;
     if (dumps.size() != actions.size() + 1) {
-        checked.faults.push_back(std::to_string(dumps.size()) + " dumps for " + std::to_string(actions.size()) +
-                                 " actions");
+        checked.faults.push_back(std::to_string(dumps.size()) + " dumps for " +
+                                 std::to_string(actions.size()) + " actions");
         return checked;
     }
     std::vector<Done> done;
@@ -262,7 +262,8 @@ std::size_t trailingRedos(const std::vector<std::string>& actions) {
 // The rule over one mode's output, and undone all, nothing is left to undo (the last undo gave the window
 // before the first step); redone all, nothing is left to redo (the last redo gave the window after the
 // last step).
-void expectHistoryKept(const std::string& mode, std::uint64_t seed, const Story& story, const std::string& output) {
+void expectHistoryKept(const std::string& mode, std::uint64_t seed, const Story& story,
+                       const std::string& output) {
     const auto dumps = dumpsIn(output);
     const auto checked = checkHistory(story.actions, dumps);
     for (const auto& fault : checked.faults) {
@@ -273,7 +274,8 @@ void expectHistoryKept(const std::string& mode, std::uint64_t seed, const Story&
     const auto redos = trailingRedos(story.actions);
     const auto undoneAll = std::vector<std::string>(story.actions.begin(), story.actions.end() - redos);
     const auto dumpsThen = std::vector<std::string>(dumps.begin(), dumps.end() - redos);
-    EXPECT_EQ(checkHistory(undoneAll, dumpsThen).done, 0U) << mode << " seed " << seed << ": undo all left steps";
+    EXPECT_EQ(checkHistory(undoneAll, dumpsThen).done, 0U)
+        << mode << " seed " << seed << ": undo all left steps";
 }
 
 class UndoWalks : public testing::TestWithParam<bool> {};
@@ -294,15 +296,17 @@ TEST_P(UndoWalks, EveryUndoAndRedoGivesTheWindowAroundItsStep) {
         const auto scenario = scratch / ("seed" + std::to_string(seed) + ".scenario");
         std::ofstream(scenario) << joined(story.lines);
         const auto headless = runScript(folder, scenario, false);
-        ASSERT_EQ(headless.status, 0) << "seed " << seed << ": " << headless.errors << "\nscenario " << scenario;
+        ASSERT_EQ(headless.status, 0)
+            << "seed " << seed << ": " << headless.errors << "\nscenario " << scenario;
         expectHistoryKept("headless", seed, story, headless.output);
         if (gui) {
             const auto widgets = runScript(folder, scenario, true);
-            ASSERT_EQ(widgets.status, 0) << "seed " << seed << ": " << widgets.errors << "\nscenario " << scenario;
+            ASSERT_EQ(widgets.status, 0)
+                << "seed " << seed << ": " << widgets.errors << "\nscenario " << scenario;
             expectHistoryKept("--gui", seed, story, widgets.output);
             EXPECT_TRUE(widgets.output == headless.output)
-                << "seed " << seed << ": the modes differ, " << firstDifference(headless.output, widgets.output)
-                << "\nscenario " << scenario;
+                << "seed " << seed << ": the modes differ, "
+                << firstDifference(headless.output, widgets.output) << "\nscenario " << scenario;
         }
         if (!HasFailure()) {
             fs::remove_all(folder);
@@ -315,12 +319,14 @@ TEST_P(UndoWalks, EveryUndoAndRedoGivesTheWindowAroundItsStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UndoWalks, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Widgets" : "Headless"; });
+                         [](const testing::TestParamInfo<bool>& mode) {
+                             return mode.param ? "Widgets" : "Headless";
+                         });
 
 // The rule itself, on dumps written by hand: it must catch an undo that puts back the wrong window.
 TEST(UndoWalkRule, CatchesAnUndoThatMissesItsStep) {
-    const std::vector<std::string> actions = {"type txtname \"a\"", "menu info", "pick cmbagil1 \"4\"", "menu Undo",
-                                              "menu Undo"};
+    const std::vector<std::string> actions = {"type txtname \"a\"", "menu info", "pick cmbagil1 \"4\"",
+                                              "menu Undo", "menu Undo"};
     // Typed (A), a view (B), a pick (C), undone to B, undone to the start.
     const std::vector<std::string> kept = {"S", "A", "B", "C", "B", "S"};
     EXPECT_TRUE(checkHistory(actions, kept).faults.empty());
@@ -333,7 +339,8 @@ TEST(UndoWalkRule, CatchesAnUndoThatMissesItsStep) {
     EXPECT_TRUE(checkHistory(typing, {"S", "A", "AB", "S"}).faults.empty());
     EXPECT_FALSE(checkHistory(typing, {"S", "A", "AB", "A"}).faults.empty());
     // A redo after a new step is a fault: the new step dropped it.
-    const std::vector<std::string> dropped = {"pick cmbagil1 \"4\"", "menu Undo", "pick cmbagil1 \"5\"", "menu Redo"};
+    const std::vector<std::string> dropped = {"pick cmbagil1 \"4\"", "menu Undo", "pick cmbagil1 \"5\"",
+                                              "menu Redo"};
     EXPECT_FALSE(checkHistory(dropped, {"S", "P", "S", "Q", "P"}).faults.empty());
 }
 

@@ -219,7 +219,9 @@ class GuiDriver final : public QObject, public Driver {
     const CharacterState& state() const override { return form1_.state(); }
     Character record() const override { return form1_.record(); }
     const std::vector<MenuSpec>& menus() const override { return form1_.model().menus(); }
-    int itemCount(std::string_view /*command*/) override { return static_cast<int>(platform_.recentFiles().size()); }
+    int itemCount(std::string_view /*command*/) override {
+        return static_cast<int>(platform_.recentFiles().size());
+    }
 
     std::string title() const override {
         // As the window manager draws it: Qt puts "*" where "[*]" stands while the window is modified.
@@ -482,7 +484,8 @@ class GuiDriver final : public QObject, public Driver {
         for (QAbstractButton* button : box.buttons()) {
             captions.push_back(button->text().remove(QLatin1Char('&')).toStdString());
         }
-        const auto reply = sink_.questionAsked(box.text().toStdString(), box.windowTitle().toStdString(), captions);
+        const auto reply =
+            sink_.questionAsked(box.text().toStdString(), box.windowTitle().toStdString(), captions);
         QAbstractButton* pressed = box.escapeButton();
         for (QAbstractButton* button : box.buttons()) {
             if (reply && button->text().remove(QLatin1Char('&')).toStdString() == *reply) {

@@ -168,7 +168,8 @@ class Builder final : public nlohmann::json_sax<Json> {
     }
 
     // position: how many bytes the reader had taken, from 1, the end of the text counting as one more.
-    bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& error) override {
+    bool parse_error(std::size_t position, const std::string& /*token*/,
+                     const Json::exception& error) override {
         const std::size_t at = std::min(start_ + position - 1, text_.size());
         if (error.id == 406) {  // a number beyond what a double holds
             return fail("the number is out of range", tokenStart(true));

@@ -438,7 +438,8 @@ void Player::messageShown(const std::string& text, const std::string& title) {
     write({{"message", text}, {"title", title}});
 }
 
-std::optional<Player::Queued> Player::takeQueued(Verb fits, const std::string& box, const std::string& about) {
+std::optional<Player::Queued> Player::takeQueued(Verb fits, const std::string& box,
+                                                 const std::string& about) {
     if (pendingError_) {
         return std::nullopt;
     }
