@@ -12,6 +12,7 @@ namespace {
 // searches a table at least as long as the program's.
 std::vector<KnownOption> windowOptions() {
     std::vector<KnownOption> options;
+    options.reserve(200);
     for (int k = 0; k < 200; ++k) {
         options.push_back({"chkOption" + std::to_string(k), -1, "Option number " + std::to_string(k)});
     }

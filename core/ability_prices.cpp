@@ -13,7 +13,7 @@ constexpr std::int16_t kSpeedForOrderExtra = 3;
 
 std::int16_t priceOfText(Ability ability, std::string_view levelText) {
     const auto level = readWholeNumber(levelText);
-    return level ? abilityPrice(ability, *level) : 0;
+    return level ? abilityPrice(ability, *level) : std::int16_t{0};
 }
 
 }  // namespace

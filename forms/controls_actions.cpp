@@ -13,6 +13,7 @@ constexpr std::string_view kEnhancedAbilities = "Enhanced Abilities";
 
 std::vector<std::string> textsOf(const std::vector<Amount>& amounts) {
     std::vector<std::string> texts;
+    texts.reserve(amounts.size());
     for (const auto& amount : amounts) {
         texts.emplace_back(amount.text);
     }

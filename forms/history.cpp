@@ -171,9 +171,9 @@ History::Entry History::changesOfLastInput() {
     Entry entry;
     auto touched = model_.takeChanges();
     const auto order = [](PropertyRef ref) { return std::tuple(ref.id, static_cast<int>(ref.property)); };
-    std::ranges::sort(touched, {}, order);
-    const auto repeated = std::ranges::unique(touched);
-    touched.erase(repeated.begin(), repeated.end());
+    std::sort(touched.begin(), touched.end(),
+              [&](PropertyRef a, PropertyRef b) { return order(a) < order(b); });
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const PropertyRef ref : touched) {
         auto& was = shown_.at(static_cast<std::size_t>(ref.id));
         if (ref.property == Property::Visible || ref.property == Property::Value) {

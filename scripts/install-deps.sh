@@ -14,6 +14,8 @@ packages=(
     xvfb xauth xdotool
     # the fuzz pass of scripts/test.sh: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
+    # the layout and clang-tidy checks of scripts/lint.sh, which the suite runs
+    clang-format clang-tidy
     # the benchmarks
     libbenchmark-dev
     # printing for real in the tests: a private CUPS server with a PDF queue, and its pages as images

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test.
 #
-#   scripts/test.sh              the test suite
+#   scripts/test.sh              the test suite, and the layout and clang-tidy checks (scripts/lint.sh)
 #   scripts/test.sh --sanitize   the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and
 #                                LeakSanitizer, in a build folder of its own
 #   scripts/test.sh --headless   the layers beneath the window and their tests alone, with g++ and without Qt
@@ -20,14 +20,21 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # g++ by that name, here and in the headless pass: ccache keys its objects on the name the compiler is
 # called by, and with c++ here the headless pass would find none of the ones it shares with the suite.
 suite_build() {
-    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON >/dev/null
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHARGEN_WERROR=ON \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
     cmake --build "$1" -j"$jobs"
 }
 
+# The tests, then the sources held to .clang-format and .clang-tidy (scripts/lint.sh) with the same build's
+# compile database; a finding fails the suite as a failed test does.
 suite() {
-    local build="${BUILD_DIR:-build}"
+    local build="${BUILD_DIR:-build}" status=0
     suite_build "$build"
-    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
+    local start=$SECONDS
+    BUILD_DIR="$build" JOBS="$jobs" scripts/lint.sh || status=1
+    echo "lint: $((SECONDS - start)) s"
+    return "$status"
 }
 
 # The toolkit-independent layers (core/, sheet/, files/, forms/) and the headless runner, with their tests,

@@ -135,7 +135,7 @@ template <typename Button>
 CaptionFit refitBesideIndicator(Button& button, const IndicatorParts& parts) {
     const QStyleOptionButton option = indicatorOption(button);
     const QStyle* style = button.style();
-    const CaptionFit fit = fitBesideIndicator(button, parts);
+    CaptionFit fit = fitBesideIndicator(button, parts);
     QRegion hits(style->subElementRect(parts.indicator, &option, &button).adjusted(-1, -1, 1, 1));
     hits += style->subElementRect(parts.focus, &option, &button);
     if (!button.text().isEmpty()) {

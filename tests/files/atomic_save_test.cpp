@@ -175,7 +175,7 @@ TEST(AtomicSave, ACharacterThatCannotBeWrittenLeavesTheOldFileWhole) {
     const auto file = folder / "hero.kchar";
     writeBytes(file, kOldText);
     auto character = test::fullCharacter();
-    character.state.actions(2).card.lines.push_back("Armor \xC3");
+    character.state.actions(2).card.lines.emplace_back("Armor \xC3");
 
     EXPECT_EQ(saveCharacterFile(file, character),
               "Could not save \"hero.kchar\": actions[1].card.lines[3] is not valid UTF-8 text");

@@ -36,13 +36,13 @@ const std::vector<std::string>& strangeTexts() {
         "مرحبا بالعالم",
         "🦸‍♀️ Zwölf Ω",
         "e\u0301 combining, \u202Eright-to-left override",
-        "\"quoted\" \\ back\\slash /slash",
+        R"("quoted" \ back\slash /slash)",
         "first line\r\nsecond line\r\n",
         "\n\r\t\x01\x1f\x7f",
         std::string("nul\0inside", 10),
         "",
         "\xF4\x8F\xBF\xBF last code point, \xEF\xBF\xBF and \xED\x9F\xBF",
-        "{\"format\": \"korvath-character\"}",
+        R"({"format": "korvath-character"})",
         std::string(60000, 'x') + "\xCE\xA9",
     };
     return texts;

@@ -203,10 +203,10 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
     fs::create_directories(folder / "folder.kchar");
     // Two option buttons of one frame selected: the file says what no window can show.
     writeAll(folder / "nochallenge.kchar",
-             replaced("\"challenge\": \"Psychological\"", "\"challenge\": \"Tax audit\""));
+             replaced(R"("challenge": "Psychological")", R"("challenge": "Tax audit")"));
     writeAll(
         folder / "bothluck.kchar",
-        replaced("\"control\": \"optgood\",",
+        replaced(R"("control": "optgood",)",
                  "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
                  "    {\n      \"control\": \"optgood\","));
 
@@ -243,20 +243,42 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
 }
 
 // When the window asks before the character goes, and what each answer does.
+struct UnsavedCase {
+    const char* name;
+    bool changed;
+    const char* reply;  // nullptr: no question expected
+    bool closes;
+
+    bool saves() const { return reply != nullptr && std::string(reply) == "Save"; }
+};
+
+// Quit, the close button or Open, on a window whose character is in no file.
+void leaveBy(const std::string& how, Window& w, const UnsavedCase& c, const Folder& folder) {
+    // Save asks where (the character is in no file); Open then asks which file, and is cancelled.
+    w.platform.files = {(folder / "saved").string()};
+    if (how == "Quit") {
+        w.m.userChoose("Quit");
+    } else if (how == "close") {
+        if (w.form.mayClose()) {
+            w.platform.closeMainWindow();
+        }
+    } else {
+        w.platform.files.clear();
+        if (c.saves()) {
+            w.platform.files = {(folder / "saved").string()};
+        }
+        w.m.userChoose("Open");
+    }
+}
+
 TEST(CharacterFiles, AsksBeforeUnsavedWorkIsLost) {
-    struct Case {
-        const char* name;
-        bool changed;
-        const char* reply;  // nullptr: no question expected
-        bool closes;
-    };
-    const Case cases[] = {
+    const UnsavedCase cases[] = {
         {"untouched", false, nullptr, true},
         {"changed, Discard", true, "Discard", true},
         {"changed, Cancel", true, "Cancel", false},
         {"changed, Save", true, "Save", true},
     };
-    for (const auto how : {"Quit", "close", "Open"}) {
+    for (const std::string how : {"Quit", "close", "Open"}) {
         for (const auto& c : cases) {
             const Folder folder;
             Window w;
@@ -267,32 +289,16 @@ TEST(CharacterFiles, AsksBeforeUnsavedWorkIsLost) {
             if (c.reply != nullptr) {
                 w.platform.replies = {c.reply};
             }
-            // Save asks where (the character is in no file); Open then asks which file, and is cancelled.
-            w.platform.files = {(folder / "saved").string()};
-            if (std::string(how) == "Quit") {
-                w.m.userChoose("Quit");
-            } else if (std::string(how) == "close") {
-                if (w.form.mayClose()) {
-                    w.platform.closeMainWindow();
-                }
-            } else {
-                w.platform.files.clear();
-                if (std::string(c.reply == nullptr ? "" : c.reply) == "Save") {
-                    w.platform.files = {(folder / "saved").string()};
-                }
-                w.m.userChoose("Open");
-            }
-            const std::string what = std::string(how) + ": " + c.name;
+            leaveBy(how, w, c, folder);
+            const std::string what = how + ": " + c.name;
             EXPECT_EQ(w.platform.questions.size(), c.reply != nullptr ? 1u : 0u) << what;
             if (c.reply != nullptr) {
                 EXPECT_EQ(w.platform.questions[0], "Save changes to Untitled?") << what;
             }
-            EXPECT_EQ(fs::exists(folder / "saved.kchar"), std::string(c.reply ? c.reply : "") == "Save")
-                << what;
-            if (std::string(how) == "Open") {
+            EXPECT_EQ(fs::exists(folder / "saved.kchar"), c.saves()) << what;
+            if (how == "Open") {
                 // Open goes on to its dialog only when it may drop the character.
-                const bool dialog =
-                    w.platform.dialogs.size() == (c.reply && std::string(c.reply) == "Save" ? 2u : 1u);
+                const bool dialog = w.platform.dialogs.size() == (c.saves() ? 2u : 1u);
                 EXPECT_EQ(dialog, c.closes) << what;
             } else {
                 EXPECT_EQ(w.platform.mainClosed, c.closes ? 1 : 0) << what;

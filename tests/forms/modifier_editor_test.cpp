@@ -37,7 +37,7 @@ class ModifierEditor : public ::testing::Test {
     std::string accept() {
         m.userClick(m.id("cmdcompilemod"));
         m.userClick(m.id("cmdAccept"));
-        const auto card = m.caption({"ModifierBox", form.state().currentModifierSlot});
+        auto card = m.caption({"ModifierBox", form.state().currentModifierSlot});
         m.userClick(m.id("cmdRemoveMod"));
         m.userClick(m.id("cmdAddMod"));
         return card;

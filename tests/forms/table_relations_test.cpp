@@ -60,6 +60,7 @@ class TableRelations : public ::testing::Test {
 template <typename Rows, typename Text>
 std::vector<std::string> textsOf(const Rows& rows, Text text) {
     std::vector<std::string> texts;
+    texts.reserve(rows.size());
     for (const auto& row : rows) {
         texts.emplace_back(text(row));
     }

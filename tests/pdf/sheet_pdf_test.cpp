@@ -213,7 +213,7 @@ class SheetPdf : public testing::Test {
 
     QString exported(const Character& c, const SheetPdfOptions& options,
                      const QString& name = QStringLiteral("sheet.pdf")) {
-        const QString out = path(name);
+        QString out = path(name);
         const auto failed = writeSheetPdf(c, out, options);
         EXPECT_FALSE(failed) << *failed;
         return out;

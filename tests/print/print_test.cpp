@@ -55,7 +55,7 @@ QString awaitPdf(const QString& dir, int timeoutMs) {
         const QStringList pdfs = QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         // Ghostscript writes the file in place; a file that still grows is not done.
         if (!pdfs.isEmpty()) {
-            const QString path = QDir(dir).filePath(pdfs.first());
+            QString path = QDir(dir).filePath(pdfs.first());
             const qint64 before = QFileInfo(path).size();
             QThread::msleep(500);
             if (before > 0 && QFileInfo(path).size() == before) {
@@ -155,7 +155,7 @@ QString setUp(PrivateCups& cups, Printers printers) {
         // Without start() the socket is never made, so a client finds nothing there.
         return {};
     }
-    if (const QString why = PrivateCups::whyNot(); !why.isEmpty()) {
+    if (QString why = PrivateCups::whyNot(); !why.isEmpty()) {
         return why;
     }
     if (const QString why = cups.start(); !why.isEmpty()) {

@@ -148,10 +148,9 @@ QString PrivateCups::addPdfQueue() {
     if (!writeFile(pdfConfig_, settings)) {
         return QStringLiteral("cannot write %1").arg(pdfConfig_);
     }
-    const QString added =
-        run(QStringLiteral("lpadmin"),
-            {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + name,
-             QStringLiteral("-P"), QString::fromLatin1(kCupsPdfPpd), QStringLiteral("-E")});
+    QString added = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                                    QStringLiteral("cups-pdf:/") + name, QStringLiteral("-P"),
+                                                    QString::fromLatin1(kCupsPdfPpd), QStringLiteral("-E")});
     if (!added.isEmpty()) {
         return added;
     }

@@ -56,6 +56,7 @@ struct NoPlatform : Platform {
 
 std::vector<std::string> refsOf(const std::vector<ControlReading>& readings) {
     std::vector<std::string> refs;
+    refs.reserve(readings.size());
     for (const auto& r : readings) {
         refs.push_back(r.ref);
     }
@@ -64,6 +65,7 @@ std::vector<std::string> refsOf(const std::vector<ControlReading>& readings) {
 
 std::vector<std::string> refsOf(const FormModel& form, const std::string& prefix) {
     std::vector<std::string> refs;
+    refs.reserve(form.controlCount());
     for (ControlId id = 0; id < form.controlCount(); ++id) {
         refs.push_back(prefix + form.refText(id));
     }

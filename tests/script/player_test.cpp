@@ -191,9 +191,9 @@ TEST(Player, ChecksACommandBeforeActing) {
         {"select chk", "chk is a CheckBox; select works on an option button"},
         {"pick txt \"a\"", "txt is a TextBox; pick works on a combo box"},
         {"type chk \"a\"", "chk is a CheckBox; type works on a combo box or text box"},
-        {"pick combo \"c\"", "\\\"c\\\" is not an item of the list of combo"},
-        {"pick combo \"A\"", "\\\"A\\\" is not an item of the list of combo"},
-        {"pick combo \"a \"", "\\\"a \\\" is not an item of the list of combo"},
+        {"pick combo \"c\"", R"(\"c\" is not an item of the list of combo)"},
+        {"pick combo \"A\"", R"(\"A\" is not an item of the list of combo)"},
+        {"pick combo \"a \"", R"(\"a \" is not an item of the list of combo)"},
         {"menu Stop", "no menu command Stop"},
         {"menu Go(1)", "no menu command Go(1)"},
         {"menu Go()", "no menu command Go()"},
@@ -247,7 +247,7 @@ TEST(Player, HandsEachActionToTheDriver) {
         {"type txt \"\"", "type txt "},
         {"tick chk", "tick chk"},
         {"select opt", "select opt"},
-        {"key Form1 \"\\r\"", "key Form1 \r"},
+        {R"(key Form1 "\r")", "key Form1 \r"},
         {"close Form1", "close Form1"},
     };
     for (const auto& c : cases) {

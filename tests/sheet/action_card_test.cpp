@@ -24,7 +24,7 @@ class ActionCardExtras : public ::testing::Test {
         return actionCardText(text);
     }
 
-    const OptionTicks noneTicked;
+    const OptionTicks noneTicked{};
 };
 
 TEST_F(ActionCardExtras, UntickedOptionsAddNothing) {

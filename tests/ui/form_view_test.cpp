@@ -78,7 +78,7 @@ class FormViewInput : public ::testing::Test {
   protected:
     FormViewInput() : model(testWindow(), testControls()), view(model) {
         for (const char* name : {"left1", "left2", "right1", "right2", "combo", "edit", "check", "label"}) {
-            model.onClick(name, [this, name] { clicks.push_back(name); });
+            model.onClick(name, [this, name] { clicks.emplace_back(name); });
         }
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));

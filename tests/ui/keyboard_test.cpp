@@ -126,9 +126,11 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsOfEachViewInTableOrder) {
         }
         std::vector<std::string> expected;
         std::vector<std::string> got;
+        expected.reserve(stops.size());
         for (ControlId id : stops) {
             expected.push_back(model().refText(id));
         }
+        got.reserve(visited.size());
         for (ControlId id : visited) {
             got.push_back(model().refText(id));
         }

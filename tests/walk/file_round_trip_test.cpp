@@ -247,6 +247,17 @@ bool leftOutWhileKnown(const Step& step, bool afterOpen) {
     return (afterOpen && cardBox) || action == "tick telporttime";
 }
 
+// The last count lines of the walk that queue an answer, taken out.
+void dropLastAnswers(std::vector<std::string>& walk, int count) {
+    for (auto left = count; left > 0; --left) {
+        const auto last = std::find_if(walk.rbegin(), walk.rend(), queuesAnAnswer);
+        if (last == walk.rend()) {
+            return;
+        }
+        walk.erase(std::next(last).base());
+    }
+}
+
 // The walk, the save and the Open, and the steps after them, made by a random user watching a headless
 // program of this process. `scratch` is a folder for that program's own file. With `tolerateKnown`, the
 // steps leftOutWhileKnown names are left out.
@@ -274,15 +285,7 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
     }
     // The answers queued and never taken are the last ones queued: no input box saw them, so the walk
     // without them plays the same, and the file dialogs to come find nothing queued in front of them.
-    for (auto left = user.queued(); left > 0; --left) {
-        for (auto it = story.walk.end(); it != story.walk.begin();) {
-            --it;
-            if (queuesAnAnswer(*it)) {
-                story.walk.erase(it);
-                break;
-            }
-        }
-    }
+    dropLastAnswers(story.walk, user.queued());
     user.answered(user.queued());
 
     Session session;
@@ -425,6 +428,17 @@ struct Compared {
 
 // Two runs' lines compared one by one. State lines are compared with their working fields masked when
 // `maskWorking`; the known differences are gone past when `tolerateKnown`.
+// The first known difference that two lines differ by alone, if any.
+const KnownDifference* knownDifference(const std::string& left, const std::string& right) {
+    for (const auto& difference : kKnownDifferences) {
+        const auto cutLeft = difference.apart(left);
+        if (cutLeft && cutLeft == difference.apart(right)) {
+            return &difference;
+        }
+    }
+    return nullptr;
+}
+
 Compared compareLines(const std::vector<std::string>& a, const std::vector<std::string>& b, bool maskWorking,
                       bool tolerateKnown) {
     Compared compared;
@@ -447,15 +461,10 @@ Compared compareLines(const std::vector<std::string>& a, const std::vector<std::
         if (left == right) {
             continue;
         }
-        bool known = false;
-        for (const auto& difference : kKnownDifferences) {
-            const auto cutLeft = difference.apart(left);
-            if (tolerateKnown && !known && cutLeft && cutLeft == difference.apart(right)) {
-                compared.known.insert(difference.signature);
-                known = true;
-            }
-        }
-        if (!known) {
+        const auto* known = tolerateKnown ? knownDifference(left, right) : nullptr;
+        if (known != nullptr) {
+            compared.known.insert(known->signature);
+        } else {
             compared.difference =
                 "line " + std::to_string(i + 1) + ":\n  " + shortened(left) + "\n  " + shortened(right);
         }

@@ -129,6 +129,70 @@ struct Checked {
     std::size_t undone = 0;  // steps that redo could do again at the end
 };
 
+// The history a user expects, kept as the walk goes: the steps done with the dumps around each, and the
+// steps undone, last first.
+class ExpectedHistory {
+  public:
+    // What the action did, from the dumps before and after it; a fault when it is not what the rule says.
+    std::optional<std::string> play(const std::string& action, const std::string& before,
+                                    const std::string& after) {
+        std::optional<std::string> fault;
+        if (isUndo(action)) {
+            fault = moveLast(done_, undone_, after, &Done::before, "undo was enabled with no step done",
+                             "the window is not as it was just before the step undone: ");
+        } else if (isRedo(action)) {
+            fault = moveLast(undone_, done_, after, &Done::after, "redo was enabled with no step undone",
+                             "the window is not as it was just after the step redone: ");
+        } else if (mayBeAStep(action) && before != after) {
+            step(action, before, after);
+        }
+        // A key that changed nothing does not end a run of typing.
+        if (!(action.starts_with("key ") && before == after)) {
+            lastAction_ = action;
+        }
+        return fault;
+    }
+
+    std::size_t done() const { return done_.size(); }
+    std::size_t undone() const { return undone_.size(); }
+
+  private:
+    // Undo or redo: the last step of one list goes to the other, and the window must be the dump it kept.
+    static std::optional<std::string> moveLast(std::vector<Done>& from, std::vector<Done>& to,
+                                               const std::string& after, std::string Done::*expected,
+                                               const char* none, const char* differs) {
+        if (from.empty()) {
+            return none;
+        }
+        std::optional<std::string> fault;
+        if (after != from.back().*expected) {
+            fault = differs + firstDifference(from.back().*expected, after);
+        }
+        to.push_back(std::move(from.back()));
+        from.pop_back();
+        return fault;
+    }
+
+    void step(const std::string& action, const std::string& before, const std::string& after) {
+        const auto typed = typedInto(action);
+        const bool extends = typed && typedInto(lastAction_) == typed && undone_.empty() && !done_.empty() &&
+                             done_.back().typedInto == typed;
+        if (!extends) {
+            done_.push_back({before, after, typed});
+            undone_.clear();
+            return;
+        }
+        done_.back().after = after;
+        if (done_.back().after == done_.back().before) {
+            done_.pop_back();
+        }
+    }
+
+    std::vector<Done> done_;
+    std::vector<Done> undone_;
+    std::string lastAction_;
+};
+
 // Checks the rule over the actions and the dumps around them: dumps[0] before the first action,
 // dumps[i] after the i-th.
 Checked checkHistory(const std::vector<std::string>& actions, const std::vector<std::string>& dumps) {
@@ -138,58 +202,14 @@ Checked checkHistory(const std::vector<std::string>& actions, const std::vector<
                                  std::to_string(actions.size()) + " actions");
         return checked;
     }
-    std::vector<Done> done;
-    std::vector<Done> undone;
-    std::string lastAction;
+    ExpectedHistory history;
     for (std::size_t i = 0; i < actions.size() && checked.faults.size() < 3; ++i) {
-        const auto& action = actions[i];
-        const auto& before = dumps[i];
-        const auto& after = dumps[i + 1];
-        const auto fault = [&](const std::string& what) {
-            checked.faults.push_back("action " + std::to_string(i + 1) + " (" + action + "): " + what);
-        };
-        if (isUndo(action)) {
-            if (done.empty()) {
-                fault("undo was enabled with no step done");
-            } else {
-                if (after != done.back().before) {
-                    fault("the window is not as it was just before the step undone: " +
-                          firstDifference(done.back().before, after));
-                }
-                undone.push_back(std::move(done.back()));
-                done.pop_back();
-            }
-        } else if (isRedo(action)) {
-            if (undone.empty()) {
-                fault("redo was enabled with no step undone");
-            } else {
-                if (after != undone.back().after) {
-                    fault("the window is not as it was just after the step redone: " +
-                          firstDifference(undone.back().after, after));
-                }
-                done.push_back(std::move(undone.back()));
-                undone.pop_back();
-            }
-        } else if (mayBeAStep(action) && before != after) {
-            const auto typed = typedInto(action);
-            if (typed && typedInto(lastAction) == typed && undone.empty() && !done.empty() &&
-                done.back().typedInto == typed) {
-                done.back().after = after;
-                if (done.back().after == done.back().before) {
-                    done.pop_back();
-                }
-            } else {
-                done.push_back({before, after, typed});
-                undone.clear();
-            }
-        }
-        // A key that changed nothing does not end a run of typing.
-        if (!(action.starts_with("key ") && before == after)) {
-            lastAction = action;
+        if (const auto fault = history.play(actions[i], dumps[i], dumps[i + 1])) {
+            checked.faults.push_back("action " + std::to_string(i + 1) + " (" + actions[i] + "): " + *fault);
         }
     }
-    checked.done = done.size();
-    checked.undone = undone.size();
+    checked.done = history.done();
+    checked.undone = history.undone();
     return checked;
 }
 
@@ -272,8 +292,12 @@ void expectHistoryKept(const std::string& mode, std::uint64_t seed, const Story&
     ASSERT_EQ(dumps.size(), story.actions.size() + 1) << mode << " seed " << seed;
     EXPECT_EQ(checked.undone, 0U) << mode << " seed " << seed << ": steps left to redo after redoing all";
     const auto redos = trailingRedos(story.actions);
-    const auto undoneAll = std::vector<std::string>(story.actions.begin(), story.actions.end() - redos);
-    const auto dumpsThen = std::vector<std::string>(dumps.begin(), dumps.end() - redos);
+    const auto kept = [redos](const std::vector<std::string>& all) {
+        return std::vector<std::string>(all.begin(),
+                                        all.begin() + static_cast<std::ptrdiff_t>(all.size() - redos));
+    };
+    const auto undoneAll = kept(story.actions);
+    const auto dumpsThen = kept(dumps);
     EXPECT_EQ(checkHistory(undoneAll, dumpsThen).done, 0U)
         << mode << " seed " << seed << ": undo all left steps";
 }

@@ -157,7 +157,7 @@ TEST(WalkRules, CatchEveryBreakage) {
          [](Observation& o) { o.actionBoxes(1) = "Flight       5\r\n3 white sones\r\n"; },
          {"actionbox differs from its slot's card"},
          {"# actionbox(1) must read what the record builds",
-          "expect actionbox(1).caption \"Flight       5\\r\\n3 white sones\\r\\n\\r\\nDamage x2\""}},
+          R"(expect actionbox(1).caption "Flight       5\r\n3 white sones\r\n\r\nDamage x2")"}},
         {"a card left in the box of a freed action slot",
          [](Observation& o) { o.record.state.actions(4) = {}; },
          {"actionbox differs from its slot's card"},
@@ -172,7 +172,7 @@ TEST(WalkRules, CatchEveryBreakage) {
          [](Observation& o) { o.modifierBoxes(2).clear(); },
          {"ModifierBox differs from its slot's card"},
          {"# ModifierBox(2) must read what the record builds",
-          "expect ModifierBox(2).caption \"Wealth      3\\r\\n1 white stones 1 red stones\\r\\n\""}},
+          R"(expect ModifierBox(2).caption "Wealth      3\r\n1 white stones 1 red stones\r\n")"}},
         {"a challenge box for a challenge never accepted",
          [](Observation& o) { o.challengeBoxes(3) = "Psychological problem for 2 Stones"; },
          {"ChallengeBox differs from its slot's card"},
@@ -189,7 +189,7 @@ TEST(WalkRules, CatchEveryBreakage) {
          {"actionbox differs from the second page built from the record",
           "actionbox differs from the second page built from the record"},
          {"# actionbox(1) must read what the record builds",
-          "expect actionbox(1).caption \"Flight       5\\r\\n\""}},
+          R"(expect actionbox(1).caption "Flight       5\r\n")"}},
     };
     for (const auto& row : table) {
         auto seen = goodWindow();

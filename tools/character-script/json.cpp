@@ -302,8 +302,8 @@ class Builder final : public nlohmann::json_sax<Json> {
         return length > at - lead + 1 ? lead - 1 : at;
     }
 
-    bool fail(std::string reason, std::size_t at) {
-        failure_.emplace(std::move(reason), at);
+    bool fail(const std::string& reason, std::size_t at) {
+        failure_.emplace(reason, at);
         return false;
     }
 

@@ -50,7 +50,7 @@ struct Target {
     ParsedRef ref;
 };
 
-struct Command {
+struct Command {  // NOLINT(bugprone-exception-escape): an aggregate; the check reads into the Json value
     Verb verb = Verb::State;
     // menu: the command; shortcut: the key; key, close, expect open: the window; expect REF.PROP: the
     // property; expect state.FIELD: the field.
