@@ -49,10 +49,13 @@ tidy() {
     # the colours.
     "$run_clang_tidy" -quiet -p "$build" -j "$jobs" -clang-tidy-binary "$(command -v "$clang_tidy")" \
         -header-filter "^$root/($folders)/" -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error \
-        "^$root/($folders)/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | tee "$log" || true
-    # A header's finding comes once for every file that includes it; it is counted once.
-    local findings
-    findings="$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' "$log" | sort -u | wc -l)"
+        "^$root/($folders)/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' >"$log" || true
+    # Only the findings, each with the lines clang-tidy shows under it; not its command lines, nor its
+    # count of the warnings it left out. A header's finding comes once for every file that includes it;
+    # it is counted once.
+    local pattern='^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' findings
+    grep -E -A3 "$pattern" "$log" || true
+    findings="$(grep -E "$pattern" "$log" | sort -u | wc -l)"
     rm -f "$log"
     echo "lint: clang-tidy: $findings findings"
     [ "$findings" -eq 0 ]
