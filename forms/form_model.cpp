@@ -464,7 +464,7 @@ void FormModel::setProperty(PropertyRef ref, std::string_view text, int number) 
 
 void FormModel::userChoose(std::string_view command) {
     const UserInputScope scope(*this, {UserCommand::Kind::Menu, 0, std::string(command)});
-    if (const auto* spec = findMenuCommand(command); spec != nullptr && !spec->enabled) {
+    if (const auto* chosen = findMenuCommand(command); chosen != nullptr && !chosen->enabled) {
         return;
     }
     const auto it = menuHandlers_.find(std::string(command));
