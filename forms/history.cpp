@@ -57,9 +57,10 @@ void applySlotChanges(SlotArray<Slot, Count>& slots, const std::vector<History::
     }
 }
 
-// A pair of before and after, extended by a later pair; nothing is left when the two meet again.
-template <typename T>
-void extendPair(std::optional<std::pair<T, T>>& into, std::optional<std::pair<T, T>> more) {
+// A pair of before and after, extended by a later pair; nothing is left when the two meet again. The pair
+// is held in a std::optional or a std::unique_ptr.
+template <typename Held>
+void extendPair(Held& into, Held more) {
     if (!more) {
         return;
     }
@@ -73,26 +74,12 @@ void extendPair(std::optional<std::pair<T, T>>& into, std::optional<std::pair<T,
     }
 }
 
-template <typename T>
-void extendPair(std::unique_ptr<std::pair<T, T>>& into, std::unique_ptr<std::pair<T, T>> more) {
-    if (!more) {
-        return;
-    }
-    if (into) {
-        into->second = std::move(more->second);
-    } else {
-        into = std::move(more);
-    }
-    if (into->first == into->second) {
-        into.reset();
-    }
-}
-
-// Changes of properties, extended by later ones: a property changed again keeps its first before.
-template <typename Change>
-void extendChanges(std::vector<Change>& into, std::vector<Change> more) {
+// Changes of properties or slots, extended by later ones: what is changed again (the same key: a
+// property, a slot) keeps its first before; what is back where it was is no change.
+template <typename Change, typename Key>
+void extendChanges(std::vector<Change>& into, std::vector<Change> more, Key Change::*key) {
     for (auto& change : more) {
-        const auto same = std::ranges::find(into, change.ref, &Change::ref);
+        const auto same = std::ranges::find(into, change.*key, key);
         if (same == into.end()) {
             into.push_back(std::move(change));
         } else {
@@ -100,20 +87,6 @@ void extendChanges(std::vector<Change>& into, std::vector<Change> more) {
         }
     }
     std::erase_if(into, [](const Change& change) { return change.before == change.after; });
-}
-
-template <typename Slot>
-void extendSlotChanges(std::vector<History::SlotChange<Slot>>& into,
-                       std::vector<History::SlotChange<Slot>> more) {
-    for (auto& change : more) {
-        const auto same = std::ranges::find(into, change.slot, &History::SlotChange<Slot>::slot);
-        if (same == into.end()) {
-            into.push_back(std::move(change));
-        } else {
-            same->after = std::move(change.after);
-        }
-    }
-    std::erase_if(into, [](const auto& change) { return change.before == change.after; });
 }
 
 // A caption as a menu names it: no mnemonic markers, one line.
@@ -205,12 +178,12 @@ History::Entry History::changesOfLastInput() {
 }
 
 void History::extend(Entry& into, Entry more) {
-    extendChanges(into.numbers, std::move(more.numbers));
-    extendChanges(into.texts, std::move(more.texts));
+    extendChanges(into.numbers, std::move(more.numbers), &NumberChange::ref);
+    extendChanges(into.texts, std::move(more.texts), &TextChange::ref);
     extendPair(into.state.scalars, std::move(more.state.scalars));
-    extendSlotChanges(into.state.actions, std::move(more.state.actions));
-    extendSlotChanges(into.state.modifiers, std::move(more.state.modifiers));
-    extendSlotChanges(into.state.challenges, std::move(more.state.challenges));
+    extendChanges(into.state.actions, std::move(more.state.actions), &SlotChange<ActionSlot>::slot);
+    extendChanges(into.state.modifiers, std::move(more.state.modifiers), &SlotChange<ModifierSlot>::slot);
+    extendChanges(into.state.challenges, std::move(more.state.challenges), &SlotChange<ChallengeSlot>::slot);
     extendPair(into.document, std::move(more.document));
 }
 
