@@ -87,14 +87,21 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
+# A node keeps its role for its life, and the object paths Qt gives its nodes are not reused while the
+# program runs: each node's role is asked once. Every other call crosses the bus again.
+_roles = {}
+
+
 def role(node):
-    return node.getRoleName()
+    if node not in _roles:
+        _roles[node] = node.getRoleName()
+    return _roles[node]
 
 
 def shown_nodes(root, into_combos=False):
-    """Every showing node below root. Hidden subtrees and the item lists of combo boxes are skipped:
-    Qt reports the items of a closed list as showing, and there are hundreds of them."""
-    found = []
+    """Every showing node below root, a node's children before anything beneath them, read as they are
+    wanted: a search that finds its node reads no further. Hidden subtrees and the item lists of combo
+    boxes are skipped: Qt reports the items of a closed list as showing, and there are hundreds of them."""
     stack = [root]
     while stack:
         node = stack.pop()
@@ -105,17 +112,32 @@ def shown_nodes(root, into_combos=False):
         for child in children:
             if not has(child, SHOWING):
                 continue
-            found.append(child)
+            yield child
             if into_combos or role(child) != "combo box":
                 stack.append(child)
-    return found
+
+
+# Where each search last found its node. While that node still shows and still answers the search, it is
+# found again for the price of reading it; else the tree is walked again.
+_found = {}
+
+
+def search(root, key, matches):
+    node = _found.get((root, key))
+    try:
+        if node is not None and has(node, SHOWING) and matches(node):
+            return node
+    except Exception:  # the D-Bus errors of a node that went away
+        pass
+    for node in shown_nodes(root):
+        if matches(node):
+            _found[(root, key)] = node
+            return node
+    return None
 
 
 def find(root, wanted_role, name):
-    for node in shown_nodes(root):
-        if role(node) == wanted_role and node.name == name:
-            return node
-    return None
+    return search(root, (wanted_role, name), lambda node: role(node) == wanted_role and node.name == name)
 
 
 def labelled(node, label):
@@ -128,10 +150,7 @@ def labelled(node, label):
 
 def combo(root, label):
     # A combo box is named by its current text; its label tells which one it is.
-    for node in shown_nodes(root):
-        if role(node) == "combo box" and labelled(node, label):
-            return node
-    return None
+    return search(root, ("combo box", label), lambda node: role(node) == "combo box" and labelled(node, label))
 
 
 def find_app():
@@ -171,8 +190,9 @@ def xdotool(*args):
 
 
 def click(x, y):
-    # No --sync: it hangs when the pointer is already there.
-    xdotool("mousemove", x, y, "click", 1)
+    # No --sync: it hangs when the pointer is already there. No --delay: that is the pause after every
+    # click of a repeated one, 100 ms by default, and this is one click.
+    xdotool("mousemove", x, y, "click", "--delay", 0, 1)
 
 
 def click_centre(node):
@@ -582,8 +602,14 @@ def options(panel):
     return [c for c in panel if c is not None and role(c) in OPTION_ROLES and has(c, SHOWING)]
 
 
-def ticks(panel):
-    return {c.name: has(c, CHECKED) for c in options(panel)}
+def ticks(controls):
+    """Each of the options that still shows, by name, and whether it is ticked or selected."""
+    found = {}
+    for c in controls:
+        states = c.getState()
+        if states.contains(SHOWING):
+            found[c.name] = states.contains(CHECKED)
+    return found
 
 
 def state_word(radio, value):
@@ -597,8 +623,10 @@ def describe(name, radio, value):
 def click_option(caption, panel, control, place):
     """Clicks the box or the caption of one option; exactly it must change, and nothing else in the panel."""
     name, radio = control.name, role(control) == "radio button"
-    radios = {c.name for c in options(panel) if role(c) == "radio button"}
-    before = ticks(panel)
+    # The options showing before the click: every one of them is read again after it.
+    controls = options(panel)
+    radios = {c.name for c in controls if role(c) == "radio button"}
+    before = ticks(controls)
     expected = dict(before)
     if radio:
         # One group per panel: selecting one clears the others.
@@ -611,8 +639,8 @@ def click_option(caption, panel, control, place):
     # The box sits at the left edge on the first line of the caption; the caption starts past it.
     line = y + min(h // 2, 8)
     click(x + 5 if place == "box" else x + min(30, w - 4), line)
-    wait_for(lambda: ticks(panel) != before, REACT)
-    after = ticks(panel)
+    wait_for(lambda: ticks(controls) != before, REACT)
+    after = ticks(controls)
     changed = [n for n in before if after.get(n) != before[n]]
     what = f"{caption}: a click on the {place} of {name!r}"
     if all(after.get(n) == expected[n] for n in before):
@@ -628,13 +656,26 @@ def click_option(caption, panel, control, place):
         row(False, what, "; ".join(seen))
 
 
+# The node that held the last option panel shown of each editor: the editor's panels lie side by side.
+_panel_holders = {}
+
+
+def find_panel(window, kind, caption):
+    """The option panel, looked for first beside the last one of its editor, then in the whole window."""
+    holder = _panel_holders.get(kind)
+    panel = (holder is not None and find(holder, "panel", caption)) or find(window, "panel", caption)
+    if panel is not None:
+        _panel_holders[kind] = panel.parent
+    return panel
+
+
 def check_panel(window, kind, entry, caption):
     # The action editor shows only the panel of the action picked last; modifier panels stay once shown,
     # until the editor is opened afresh.
     label = EDITORS[kind][2]
     box = combo(window, label) if kind == "action" else None
     pick(box or open_editor(window, kind), entry)
-    panel = wait_for(lambda: find(window, "panel", caption), SETUP)
+    panel = wait_for(lambda: find_panel(window, kind, caption), SETUP)
     if panel is None:
         row(False, f"{caption}: picking {entry!r} shows its panel", "the panel did not show")
         return
