@@ -6,7 +6,7 @@
 #                                LeakSanitizer, in a build folder of its own
 #   scripts/test.sh --headless   the layers beneath the window and their tests alone, with g++ and without Qt
 #   scripts/test.sh --fuzz       a bounded libFuzzer pass over the scenario runner (Clang)
-#   scripts/test.sh --all        all four, as CI runs them
+#   scripts/test.sh --all        all four side by side, as CI runs them
 #
 # Build folders: BUILD_DIR (build), HEADLESS_BUILD_DIR (build-headless), ASAN_BUILD_DIR (build-asan),
 # FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass. Every build compiles through ccache
@@ -128,6 +128,29 @@ timed() {
     echo "$label: $((SECONDS - start)) s"
 }
 
+# side_by_side PASS...: runs the passes at once, each into a log of its own, and shows each log whole as
+# its pass ends, in the order given, so that the output reads as if they had run one after another. Every
+# pass runs to its end; the status is a failure when any pass failed. The passes share the cores: their
+# builds mostly find their objects in ccache, and their tests wait on one another's less than on the
+# cores (the desktop tests on their displays, the walks on one core each).
+side_by_side() {
+    local logs status=0 pass
+    local -a pids=()
+    logs="$(mktemp -d)"
+    for pass in "$@"; do
+        (timed "$pass" "$pass") >"$logs/$pass.log" 2>&1 &
+        pids+=("$!")
+    done
+    local i=0
+    for pass in "$@"; do
+        wait "${pids[$i]}" || { status=1; echo "$pass: failed"; } >>"$logs/$pass.log"
+        cat "$logs/$pass.log"
+        i=$((i + 1))
+    done
+    rm -rf "$logs"
+    return "$status"
+}
+
 modes=("$@")
 [ ${#modes[@]} -eq 0 ] && modes=(--suite)
 scripts/install-deps.sh
@@ -137,12 +160,7 @@ for mode in "${modes[@]}"; do
         --headless) timed headless headless ;;
         --sanitize) timed sanitize sanitize ;;
         --fuzz) timed fuzz fuzz ;;
-        --all)
-            timed suite suite
-            timed headless headless
-            timed fuzz fuzz
-            timed sanitize sanitize
-            ;;
+        --all) timed all side_by_side suite headless fuzz sanitize ;;
         *)
             echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
