@@ -31,15 +31,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every step is dumped whole, a hundred kilobytes a dump, so the walks are kept short and few; the
-// other walks play thousands of steps without undo's dumps.
-constexpr int kWalkSteps = 200;
+// other walks play thousands of steps without undo's dumps. An unoptimized build walks a quarter as far.
 #ifdef __OPTIMIZE__
-constexpr std::uint64_t kHeadlessSeeds = 12;
-constexpr std::uint64_t kGuiSeeds = 3;
+constexpr int kWalkSteps = 200;
 #else
-constexpr std::uint64_t kHeadlessSeeds = 3;
-constexpr std::uint64_t kGuiSeeds = 1;
+constexpr int kWalkSteps = 50;
 #endif
+// One seed a block by default, so that ctest plays the seeds side by side; the widgets' blocks are
+// tests of their own in CMakeLists.txt, as they need a printer.
+constexpr std::uint64_t kHeadlessBlocks = 12;
+constexpr std::uint64_t kGuiBlocks = 3;
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -302,18 +303,29 @@ void expectHistoryKept(const std::string& mode, std::uint64_t seed, const Story&
         << mode << " seed " << seed << ": undo all left steps";
 }
 
-class UndoWalks : public testing::TestWithParam<bool> {};
+struct Block {
+    bool gui;
+    std::uint64_t index;
+};
 
+void PrintTo(const Block& block, std::ostream* out) {
+    *out << (block.gui ? "widgets" : "headless") << " block " << block.index;
+}
+
+class UndoWalks : public testing::TestWithParam<Block> {};
+
+// Block b of a mode plays the seeds first + b, first + b + blocks, ... below first + count.
 TEST_P(UndoWalks, EveryUndoAndRedoGivesTheWindowAroundItsStep) {
-    const bool gui = GetParam();
+    const bool gui = GetParam().gui;
     if (gui && CHARGEN_SCRIPT_HAS_GUI == 0) {
         GTEST_SKIP() << "character-script was built without its --gui mode";
     }
+    const auto blocks = gui ? kGuiBlocks : kHeadlessBlocks;
     const auto first = setting("CHARGEN_UNDO_SEED", 1);
-    const auto count = setting("CHARGEN_UNDO_COUNT", gui ? kGuiSeeds : kHeadlessSeeds);
+    const auto count = setting("CHARGEN_UNDO_COUNT", blocks);
     const auto scratch = fs::temp_directory_path() / ("chargen-undo-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
-    for (auto seed = first; seed < first + count; ++seed) {
+    for (auto seed = first + GetParam().index; seed < first + count; seed += blocks) {
         const auto story = makeStory(seed);
         const auto folder = scratch / ("seed" + std::to_string(seed));
         fs::create_directories(folder);
@@ -342,9 +354,21 @@ TEST_P(UndoWalks, EveryUndoAndRedoGivesTheWindowAroundItsStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, UndoWalks, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& mode) {
-                             return mode.param ? "Widgets" : "Headless";
+std::vector<Block> allBlocks() {
+    std::vector<Block> all;
+    for (std::uint64_t b = 0; b < kHeadlessBlocks; ++b) {
+        all.push_back({false, b});
+    }
+    for (std::uint64_t b = 0; b < kGuiBlocks; ++b) {
+        all.push_back({true, b});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, UndoWalks, testing::ValuesIn(allBlocks()),
+                         [](const testing::TestParamInfo<Block>& block) {
+                             return (block.param.gui ? "Widgets" : "Headless") +
+                                    std::to_string(block.param.index);
                          });
 
 // The rule itself, on dumps written by hand: it must catch an undo that puts back the wrong window.
