@@ -94,17 +94,19 @@ fuzz_build() {
 }
 
 fuzz_run() {
-    local build="$1"
+    local build="$1" root="$PWD"
     local seconds="${FUZZ_SECONDS:-60}"
     # The seeds are the scenario files themselves, only read: libFuzzer writes what it finds into the first
-    # folder it is given, the build's own.
-    mkdir -p "$build/corpus" "$build/artifacts"
+    # folder it is given, the build's own. The scenarios save and open files by relative names: they run
+    # in a folder of the build's, not in the sources.
+    mkdir -p "$build/corpus" "$build/artifacts" "$build/fuzz-files"
     local log="$build/fuzz.log"
     echo "fuzz: ${seconds} s from the seeds in tests/scenarios, log in $log"
-    if ! ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
-        "$build/tests/fuzz/scenario_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 \
-        -timeout=30 -print_final_stats=1 -dict=tests/fuzz/scenario.dict -artifact_prefix="$build/artifacts/" \
-        "$build/corpus" tests/scenarios >"$log" 2>&1; then
+    if ! (cd "$build/fuzz-files" && ASAN_OPTIONS="detect_leaks=1" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1" \
+        ../tests/fuzz/scenario_fuzzer -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=8192 \
+        -timeout=30 -print_final_stats=1 -dict="$root/tests/fuzz/scenario.dict" -artifact_prefix=../artifacts/ \
+        ../corpus "$root/tests/scenarios") >"$log" 2>&1; then
         tail -n 80 "$log"
         echo "fuzz: the fuzzer stopped on a fault; its input is in $build/artifacts/"
         return 1
