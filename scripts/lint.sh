@@ -55,7 +55,7 @@ tidy() {
     # it is counted once.
     local pattern='^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' findings
     grep -E -A3 "$pattern" "$log" || true
-    findings="$(grep -E "$pattern" "$log" | sort -u | wc -l)"
+    findings="$({ grep -E "$pattern" "$log" || true; } | sort -u | wc -l)"
     rm -f "$log"
     echo "lint: clang-tidy: $findings findings"
     [ "$findings" -eq 0 ]
