@@ -22,6 +22,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import json
+import multiprocessing
 import os
 import re
 import shlex
@@ -29,7 +30,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 # Bumped whenever what goes into a key, or the layout of an entry, changes.
@@ -151,13 +151,15 @@ def preprocess_command(clang, args, extra_args):
         if arg in ("-o", "-MF", "-MT", "-MQ"):
             skip_next = True
             continue
-        if arg in ("-c", "-MD", "-MMD") or arg.startswith(("-o", "-MF", "-MT", "-MQ")) and len(arg) > 3:
+        if arg in ("-c", "-MD", "-MMD"):
             continue
         command.append(arg)
-    return command + extra_args + ["-E"]
+    # Written to the standard output whatever the command said: a key made of nothing would hit forever.
+    return command + extra_args + ["-E", "-o", "-"]
 
 
-LINE_MARKER = re.compile(rb'^# \d+ "((?:[^"\\]|\\.)*)"', re.MULTILINE)
+# Searched for after a newline, which is quicker than a multi-line pattern over megabytes.
+LINE_MARKER = re.compile(rb'\n# \d+ "((?:[^"\\]|\\.)*)"')
 
 
 class Checker:
@@ -166,9 +168,6 @@ class Checker:
         self.folders = Folders(options.root, options.build)
         self.clang = find_clang(options.clang_tidy)
         self.file_hashes = {}
-        self.hash_lock = threading.Lock()
-        self.counts = {"hit": 0, "miss": 0, "uncached": 0}
-        self.count_lock = threading.Lock()
         self.cache = options.cache_dir
         self.common = self.common_key() if self.cache else b""
 
@@ -196,16 +195,15 @@ class Checker:
         return digest.digest()
 
     def hash_file(self, path):
-        with self.hash_lock:
-            known = self.file_hashes.get(path)
+        """The hash of a file's text, read once per process: no file changes while lint runs."""
+        known = self.file_hashes.get(path)
         if known is None:
             try:
                 with open(path, "rb") as handle:
                     known = hashlib.sha256(handle.read()).digest()
             except OSError:
                 known = b"unreadable"
-            with self.hash_lock:
-                self.file_hashes[path] = known
+            self.file_hashes[path] = known
         return known
 
     def key(self, entries):
@@ -220,9 +218,14 @@ class Checker:
             if result.returncode != 0:
                 return None
             digest.update(b"preprocessed\0" + self.folders.key_bytes(result.stdout) + b"\0")
-            read = dict.fromkeys(match.group(1) for match in LINE_MARKER.finditer(result.stdout))
-            for name in read:
-                path = os.path.join(entry["directory"], re.sub(rb"\\(.)", rb"\1", name).decode(errors="surrogateescape"))
+            read = {}
+            for match in LINE_MARKER.finditer(b"\n" + result.stdout):
+                name = re.sub(rb"\\(.)", rb"\1", match.group(1)).decode(errors="surrogateescape")
+                read.setdefault(os.path.normpath(os.path.join(entry["directory"], name)), match.group(1))
+            # Output without the file's own line markers is not what a key can be made of.
+            if os.path.normpath(os.path.join(entry["directory"], entry["file"])) not in read:
+                return None
+            for path, name in read.items():
                 if os.path.isfile(path):
                     digest.update(b"read\0" + self.folders.key_bytes(name) + b"\0" + self.hash_file(path))
         return digest.hexdigest()
@@ -235,37 +238,40 @@ class Checker:
         try:
             with open(path, encoding="utf-8") as handle:
                 stored = json.load(handle)
-            os.utime(path)
         except (OSError, ValueError):
             return None
+        try:
+            # The time of last use, which trim() goes by.
+            os.utime(path)
+        except OSError:
+            pass
         if not isinstance(stored, dict) or {"returncode", "stdout", "stderr"} - stored.keys():
             return None
         return stored
 
     def save(self, key, stored):
+        """Writes an entry beside its place and renames it there: a reader sees all of it or none. A cache
+        that cannot be written costs only the time."""
         path = self.entry_path(key)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".tmp-")
+        temporary = None
         try:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".tmp-")
             with os.fdopen(handle, "w", encoding="utf-8") as out:
                 json.dump(stored, out)
             os.replace(temporary, path)
         except OSError:
-            if os.path.exists(temporary):
+            if temporary and os.path.exists(temporary):
                 os.unlink(temporary)
 
-    def count(self, what):
-        with self.count_lock:
-            self.counts[what] += 1
-
     def check(self, name, entries):
-        """(return code, standard output, standard error) of clang-tidy on one file, as text."""
+        """("hit", "miss" or "uncached", return code, standard output, standard error) of clang-tidy on
+        one file, as text."""
         key = self.key(entries) if self.cache else None
         if key is not None:
             stored = self.load(key)
             if stored is not None:
-                self.count("hit")
-                return (stored["returncode"], self.folders.restore(stored["stdout"]),
+                return ("hit", stored["returncode"], self.folders.restore(stored["stdout"]),
                         self.folders.restore(stored["stderr"]))
         result = run(self.tidy_command(name))
         stdout = result.stdout.decode(errors="surrogateescape")
@@ -273,13 +279,19 @@ class Checker:
         if result.returncode < 0:
             stderr += f"{name}: terminated by signal {-result.returncode}\n"
         # A crash or a kill says nothing of the file: not kept.
-        if key is not None and result.returncode >= 0:
-            self.save(key, {"returncode": result.returncode, "stdout": self.folders.store(stdout),
-                            "stderr": self.folders.store(stderr)})
-            self.count("miss")
-        else:
-            self.count("uncached")
-        return result.returncode, stdout, stderr
+        if key is None or result.returncode < 0:
+            return "uncached", result.returncode, stdout, stderr
+        self.save(key, {"returncode": result.returncode, "stdout": self.folders.store(stdout),
+                        "stderr": self.folders.store(stderr)})
+        return "miss", result.returncode, stdout, stderr
+
+
+# The checker of this run, set before the worker processes are forked, which inherit it.
+CHECKER = None
+
+
+def check_file(name, entries):
+    return CHECKER.check(name, entries)
 
 
 def trim(cache, max_age_days, max_size_mb):
@@ -351,7 +363,8 @@ def main():
         print("tidy-cache: no clang++ beside clang-tidy to preprocess with; checking without the cache",
               file=sys.stderr)
         options.cache_dir = None
-    checker = Checker(options)
+    global CHECKER  # pylint: disable=global-statement
+    CHECKER = Checker(options)
 
     wanted = re.compile("|".join(options.files))
     by_file = {}
@@ -360,11 +373,17 @@ def main():
         if wanted.search(name):
             by_file.setdefault(name, []).append(entry)
 
+    # Processes, not threads: hashing and searching megabytes of preprocessed code a file is Python's own
+    # work, which threads would take turns at.
     status = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        futures = [pool.submit(checker.check, name, entries) for name, entries in by_file.items()]
+    counts = {"hit": 0, "miss": 0, "uncached": 0}
+    pool = concurrent.futures.ProcessPoolExecutor(max_workers=max(1, options.jobs),
+                                                  mp_context=multiprocessing.get_context("fork"))
+    with pool:
+        futures = [pool.submit(check_file, name, entries) for name, entries in by_file.items()]
         for future in futures:
-            returncode, stdout, stderr = future.result()
+            what, returncode, stdout, stderr = future.result()
+            counts[what] += 1
             if returncode != 0:
                 status = 1
             for stream, text in ((sys.stdout, stdout), (sys.stderr, stderr)):
@@ -373,7 +392,6 @@ def main():
 
     if options.cache_dir:
         trim(options.cache_dir, options.max_age_days, options.max_size_mb)
-        counts = checker.counts
         print(f"tidy-cache: {len(by_file)} files, {counts['hit']} from the cache, {counts['miss']} checked "
               f"and stored, {counts['uncached']} checked without storing", file=sys.stderr)
     return status
