@@ -8,6 +8,10 @@
 # JOBS (every core) bounds the processes. BUILD_DIR (build) is the build whose compile_commands.json
 # clang-tidy reads; it is configured when it is not there. Exits with 1 when a file is not laid out as
 # .clang-format says or clang-tidy finds anything.
+#
+# What clang-tidy says of a file is kept in ${XDG_CACHE_HOME:-$HOME/.cache}/character-creator/tidy (or
+# LINT_CACHE_DIR) and shown again while nothing it depends on changed; LINT_CACHE=0 checks every file
+# afresh. scripts/tidy-cache.py tells what the key holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,8 +39,7 @@ format() {
 }
 
 tidy() {
-    local run_clang_tidy clang_tidy
-    run_clang_tidy="$(tool run-clang-tidy)"
+    local clang_tidy
     clang_tidy="$(tool clang-tidy)"
     if [ ! -f "$build/compile_commands.json" ]; then
         cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -44,18 +47,29 @@ tidy() {
     local root="$PWD" log
     log="$(mktemp)"
     # The compile database may be g++'s: clang does not know all of its warning options, and its own
-    # warnings count as findings, not as errors of the compiler. run-clang-tidy colours its output (and
-    # fails only when clang-tidy could not read a file): a finding is a line that says so, read without
-    # the colours.
-    "$run_clang_tidy" -quiet -p "$build" -j "$jobs" -clang-tidy-binary "$(command -v "$clang_tidy")" \
-        -header-filter "^$root/($folders)/" -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error \
-        "^$root/($folders)/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' >"$log" || true
+    # warnings count as findings, not as errors of the compiler. scripts/tidy-cache.py runs clang-tidy on
+    # each file whose inputs changed since a run stored what it said, and prints the stored output for the
+    # others (LINT_CACHE=0: every file). Its status 1 says only that clang-tidy could not read a file,
+    # which its findings show: a finding is a line that says so, read without colours. Any other status is
+    # a fault of the script itself, and fails the check.
+    local status=0
+    scripts/tidy-cache.py -p "$build" -j "$jobs" --clang-tidy "$(command -v "$clang_tidy")" \
+        --header-filter "^$root/($folders)/" --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error \
+        "^$root/($folders)/" >"$log" 2>&1 || status=$?
+    sed -i 's/\x1b\[[0-9;]*m//g' "$log"
+    if [ "$status" -gt 1 ]; then
+        tail -n 20 "$log"
+        rm -f "$log"
+        echo "lint: clang-tidy: scripts/tidy-cache.py failed ($status)"
+        return 1
+    fi
     # Only the findings, each with the lines clang-tidy shows under it; not its command lines, nor its
     # count of the warnings it left out. A header's finding comes once for every file that includes it;
     # it is counted once.
     local pattern='^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' findings
     grep -E -A3 "$pattern" "$log" || true
-    findings="$(grep -E "$pattern" "$log" | sort -u | wc -l)"
+    findings="$({ grep -E "$pattern" "$log" || true; } | sort -u | wc -l)"
+    grep '^tidy-cache: ' "$log" || true
     rm -f "$log"
     echo "lint: clang-tidy: $findings findings"
     [ "$findings" -eq 0 ]
