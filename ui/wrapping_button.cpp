@@ -234,13 +234,16 @@ void refitNeighbours(Button& button) {
     }
 }
 
-// What both kinds do after the base class has taken an event.
+// What both kinds do after the base class has taken an event. The neighbours' clicks hang on whether this
+// button is hidden itself, which changes only when it is shown or hidden on its own (ShowToParent,
+// HideToParent); a whole panel shown or hidden changes that for none of its buttons, and each of them
+// refits itself as it shows.
 template <typename Button>
 void afterEvent(Button& button, QEvent::Type type) {
     if (isRefitEvent(type)) {
         button.refit();
     }
-    if (type == QEvent::Show || type == QEvent::Hide) {
+    if (type == QEvent::ShowToParent || type == QEvent::HideToParent) {
         refitNeighbours(button);
     }
 }
