@@ -234,20 +234,27 @@ void refitNeighbours(Button& button) {
     }
 }
 
-// What both kinds do after the base class has taken an event.
+// What both kinds do after the base class has taken an event. The neighbours' clicks hang on whether this
+// button is hidden itself, which changes only when it is shown or hidden on its own (ShowToParent,
+// HideToParent); a whole panel shown or hidden changes that for none of its buttons, and each of them
+// refits itself as it shows.
 template <typename Button>
-void afterEvent(Button& button, QEvent::Type type) {
-    if (isRefitEvent(type)) {
+void afterEvent(Button& button, QEvent::Type type, bool refitWhenShown) {
+    if (isRefitEvent(type) && (type != QEvent::Show || refitWhenShown)) {
         button.refit();
     }
-    if (type == QEvent::Show || type == QEvent::Hide) {
+    if (type == QEvent::ShowToParent || type == QEvent::HideToParent) {
         refitNeighbours(button);
     }
 }
 
+// Every change to what the fit hangs on comes here; a hidden button notes that it is to refit as it shows.
+// One shown again with nothing changed keeps its fit: a panel shown brings all its buttons up at once.
 template <typename Button>
-void refitWhenShown(Button& button, const IndicatorParts& parts, CaptionFit& fit, bool& fitted) {
+void refitWhenShown(Button& button, const IndicatorParts& parts, CaptionFit& fit, bool& fitted,
+                    bool& whenShown) {
     fitted = button.isVisible();
+    whenShown = !fitted;
     if (fitted) {
         fit = refitBesideIndicator(button, parts);
     }
@@ -265,7 +272,7 @@ const CaptionFit& fitNow(const Button& button, const IndicatorParts& parts, Capt
 }  // namespace
 
 void WrappingCheckBox::refit() {
-    refitWhenShown(*this, kCheckBoxParts, fit_, fitted_);
+    refitWhenShown(*this, kCheckBoxParts, fit_, fitted_, refitWhenShown_);
 }
 
 const CaptionFit& WrappingCheckBox::captionFit() const {
@@ -274,7 +281,7 @@ const CaptionFit& WrappingCheckBox::captionFit() const {
 
 bool WrappingCheckBox::event(QEvent* event) {
     const bool taken = QCheckBox::event(event);
-    afterEvent(*this, event->type());
+    afterEvent(*this, event->type(), refitWhenShown_);
     return taken;
 }
 
@@ -283,7 +290,7 @@ void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void WrappingRadioButton::refit() {
-    refitWhenShown(*this, kRadioParts, fit_, fitted_);
+    refitWhenShown(*this, kRadioParts, fit_, fitted_, refitWhenShown_);
 }
 
 const CaptionFit& WrappingRadioButton::captionFit() const {
@@ -292,7 +299,7 @@ const CaptionFit& WrappingRadioButton::captionFit() const {
 
 bool WrappingRadioButton::event(QEvent* event) {
     const bool taken = QRadioButton::event(event);
-    afterEvent(*this, event->type());
+    afterEvent(*this, event->type(), refitWhenShown_);
     return taken;
 }
 

@@ -47,8 +47,8 @@ class WrappingCheckBox : public QCheckBox {
 
     // How the caption is drawn; a hidden button's is worked out when asked for.
     const CaptionFit& captionFit() const;
-    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows: its
-    // caption, font, size and neighbours may all change before then.
+    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows, if its
+    // caption, font, size or neighbours changed meanwhile.
     void refit();
 
   protected:
@@ -59,6 +59,7 @@ class WrappingCheckBox : public QCheckBox {
   private:
     mutable CaptionFit fit_;
     mutable bool fitted_ = false;
+    bool refitWhenShown_ = true;
 };
 
 class WrappingRadioButton : public QRadioButton {
@@ -69,8 +70,8 @@ class WrappingRadioButton : public QRadioButton {
 
     // How the caption is drawn; a hidden button's is worked out when asked for.
     const CaptionFit& captionFit() const;
-    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows: its
-    // caption, font, size and neighbours may all change before then.
+    // Fits the caption again and limits the clicks to it. A hidden button does that when it shows, if its
+    // caption, font, size or neighbours changed meanwhile.
     void refit();
 
   protected:
@@ -81,6 +82,7 @@ class WrappingRadioButton : public QRadioButton {
   private:
     mutable CaptionFit fit_;
     mutable bool fitted_ = false;
+    bool refitWhenShown_ = true;
 };
 
 }  // namespace chargen::ui

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
+#include "tests/ui/test_forms.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
 
@@ -115,6 +118,54 @@ TEST(ButtonHits, AClickOnABoxTicksThatBoxNotItsLeftNeighbour) {
         EXPECT_EQ(model.value(c.ticked), 1) << c.ticked;
         EXPECT_EQ(model.value(c.neighbour), 0) << c.neighbour;
         model.userChoose("Actions");
+    }
+}
+
+// A box lying over its neighbour's caption takes the click on itself only while it is shown: shown or
+// hidden on its own, its neighbour's caption gives the click up or takes it back, whether their panel is
+// up at the time or comes up later.
+TEST(ButtonHits, ABoxShownOrHiddenOnItsOwnGivesItsNeighboursCaptionTheClickBack) {
+    // clang-format off
+    FormModel model(testing::testWindow(), {
+        {.name = "panel", .kind = ControlKind::Frame, .place = {120, 120, 4800, 1200}, .initial = "Panel", .visible = true},
+        {.name = "wide", .kind = ControlKind::CheckBox, .container = "panel", .place = {120, 240, 4200, 300}, .initial = "A caption that runs on under the box beside it", .visible = true},
+        {.name = "over", .kind = ControlKind::CheckBox, .container = "panel", .place = {1800, 240, 1500, 300}, .initial = "Over", .visible = true},
+    });
+    // clang-format on
+    FormView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QWidget* panel = view.face(model.id("panel"));
+    auto* over = qobject_cast<QAbstractButton*>(view.face(model.id("over")));
+    const QWidget* wide = view.face(model.id("wide"));
+    const QPoint overBox = over->mapTo(panel, pointsOf(*over).box);
+    ASSERT_TRUE(wide->geometry().contains(overBox));
+
+    struct Step {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> shown;  // controls shown or hidden, in turn
+        const char* takesTheClick;
+    };
+    const Step steps[] = {
+        {"both up", {}, "over"},
+        {"the box hidden", {{"over", false}}, "wide"},
+        {"the box shown again", {{"over", true}}, "over"},
+        {"the panel hidden and shown", {{"panel", false}, {"panel", true}}, "over"},
+        {"the box hidden while the panel is", {{"panel", false}, {"over", false}, {"panel", true}}, "wide"},
+        {"the panel hidden and shown without it", {{"panel", false}, {"panel", true}}, "wide"},
+        {"the box shown while the panel is hidden",
+         {{"panel", false}, {"over", true}, {"panel", true}},
+         "over"},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [name, shown] : step.shown) {
+            model.setVisible(name, shown);
+        }
+        QApplication::processEvents();
+        const QWidget* hit = panel->childAt(overBox);
+        EXPECT_EQ(hit, view.face(model.id(step.takesTheClick)))
+            << step.what << ": the click goes to "
+            << (hit != nullptr ? hit->objectName().toStdString() : "nothing");
     }
 }
 
