@@ -16,7 +16,8 @@ done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export LINT_CACHE_DIR="$scratch/cache"
-unset LINT_CACHE
+# The scratch project's own build folder, whatever build the test command was given (CI names its own).
+unset LINT_CACHE BUILD_DIR
 failures=0
 
 # make_clone FOLDER: the small project, with lint.sh and the cache script of the source tree.
