@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "file_test_support.h"
+#include "tests/build_paths.h"
 
 namespace chargen {
 namespace {
 
 const std::filesystem::path kHandWritten =
-    std::filesystem::path(CHARGEN_FILES_TEST_DIR) / "hand_written.kchar";
+    std::filesystem::path(test::paths::kFilesTestDir) / "hand_written.kchar";
 
 // hand_written.kchar, field by field.
 Character handWrittenCharacter() {

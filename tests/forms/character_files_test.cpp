@@ -10,6 +10,7 @@
 
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
+#include "tests/build_paths.h"
 
 namespace chargen {
 namespace {
@@ -169,7 +170,7 @@ TEST(CharacterFiles, WhatIsSavedOpensTheSameInAnotherWindow) {
 // window's own, and the cards, total and sheet come out of it.
 TEST(CharacterFiles, TheHandWrittenFileOpensInTheWindow) {
     Window w;
-    w.platform.files = {std::string(CHARGEN_SOURCE_DIR) + "/tests/files/hand_written.kchar"};
+    w.platform.files = {std::string(test::paths::kSourceDir) + "/tests/files/hand_written.kchar"};
     w.m.userChoose("Open");
     ASSERT_TRUE(w.platform.messages.empty()) << w.platform.messages.front();
     EXPECT_EQ(w.m.text("txtname"), "Quicksilver Wren");

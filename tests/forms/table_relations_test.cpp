@@ -22,6 +22,7 @@
 #include "forms/form1_tables.h"
 #include "forms/modifier_editor.h"
 #include "tests/sheet/option_captions.h"
+#include "tests/build_paths.h"
 
 namespace chargen {
 namespace {
@@ -311,7 +312,7 @@ TEST_F(TableRelations, EveryControlAHandlerNamesExists) {
          {"abilities_view.cpp", "action_editor.cpp", "action_pricing.cpp", "action_slots.cpp",
           "challenges.cpp", "identity_view.cpp", "modifier_editor.cpp", "modifier_pricing.cpp",
           "modifier_slots.cpp", "new_character.cpp", "sheet_pages.cpp", "view_blocks.cpp"}) {
-        std::ifstream in(std::string(CHARGEN_SOURCE_DIR) + "/forms/" + file);
+        std::ifstream in(std::string(test::paths::kSourceDir) + "/forms/" + file);
         ASSERT_TRUE(in) << file;
         std::stringstream text;
         text << in.rdbuf();

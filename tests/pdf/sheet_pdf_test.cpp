@@ -36,6 +36,7 @@
 #include "sheet/modifier_card.h"
 #include "sheet_characters.h"
 #include "ui/sheet_pdf.h"
+#include "tests/build_paths.h"
 
 namespace chargen::ui {
 namespace {
@@ -544,7 +545,7 @@ ToolRun exportInOwnProcess(const QStringList& arguments, const std::map<QString,
             _exit(125);
         }
     });
-    process.start(QStringLiteral(EXPORT_SHEET), arguments);
+    process.start(QString::fromUtf8(test::paths::kExportSheet), arguments);
     ToolRun run;
     run.started = process.waitForStarted(10000);
     if (run.started && process.waitForFinished(60000)) {

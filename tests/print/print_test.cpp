@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "private_cups.h"
+#include "tests/build_paths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Run {
 std::optional<Run> printWindow(const QProcessEnvironment& env) {
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(PRINT_WINDOW), {});
+    child.start(QString::fromUtf8(chargen::test::paths::kPrintWindow), {});
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
         child.kill();
@@ -216,7 +217,7 @@ TEST(Printing, CtrlPSaysWhyNoPageWasSentAndTheProgramEndsNormally) {
     }
 }
 
-#ifdef CHARACTER_SCRIPT
+#ifdef PRINT_TESTS_RUN_THE_SCRIPT
 // The runner's --gui mode prints through the program's own path: the print line only for a job the
 // printer took, else the program's message, as a user sees it.
 TEST(Printing, TheRunnersGuiModeReportsOnlyAPageThePrinterTook) {
@@ -229,7 +230,7 @@ TEST(Printing, TheRunnersGuiModeReportsOnlyAPageThePrinterTook) {
         }
         QProcess runner;
         runner.setProcessEnvironment(cups.clientEnvironment());
-        runner.start(QStringLiteral(CHARACTER_SCRIPT), {QStringLiteral("--gui")});
+        runner.start(QString::fromUtf8(chargen::test::paths::kScript), {QStringLiteral("--gui")});
         runner.write("shortcut Ctrl+P\n");
         runner.closeWriteChannel();
         ASSERT_TRUE(runner.waitForFinished(60000));

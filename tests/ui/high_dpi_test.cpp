@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/build_paths.h"
+
 namespace {
 
 bool render(const QString& dir, const char* scale) {
@@ -16,7 +18,7 @@ bool render(const QString& dir, const char* scale) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(RENDER_VIEWS), {dir});
+    child.start(QString::fromUtf8(chargen::test::paths::kRenderViews), {dir});
     return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
            child.exitCode() == 0;
 }

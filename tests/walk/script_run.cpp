@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/build_paths.h"
+
 namespace chargen::walk {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ Ran runScript(const fs::path& folder, const fs::path& scenario, bool gui) {
             chdir(folder.c_str()) != 0) {
             _exit(126);
         }
-        const std::string binary = CHARGEN_SCRIPT_BINARY;
+        const std::string binary = test::paths::kScript;
         const std::string scenarioPath = scenario.string();
         std::string guiFlag = "--gui";
         std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
