@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "forms/form1.h"
-#include "tests/forms/fake_platform.h"
 #include "tests/build_paths.h"
+#include "tests/forms/fake_platform.h"
 
 namespace chargen {
 namespace {

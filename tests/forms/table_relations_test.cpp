@@ -21,8 +21,8 @@
 #include "forms/action_editor.h"
 #include "forms/form1_tables.h"
 #include "forms/modifier_editor.h"
-#include "tests/sheet/option_captions.h"
 #include "tests/build_paths.h"
+#include "tests/sheet/option_captions.h"
 
 namespace chargen {
 namespace {

@@ -35,8 +35,8 @@
 #include "sheet/character_sheet.h"
 #include "sheet/modifier_card.h"
 #include "sheet_characters.h"
-#include "ui/sheet_pdf.h"
 #include "tests/build_paths.h"
+#include "ui/sheet_pdf.h"
 
 namespace chargen::ui {
 namespace {
