@@ -6,7 +6,7 @@
 #                                LeakSanitizer, in a build folder of its own
 #   scripts/test.sh --headless   the layers beneath the window and their tests alone, with g++ and without Qt
 #   scripts/test.sh --fuzz       a bounded libFuzzer pass over the scenario runner (Clang)
-#   scripts/test.sh --all        all four side by side, as CI runs them
+#   scripts/test.sh --all        all four side by side, as CI runs them, and a short pass of the benchmarks
 #
 # Build folders: BUILD_DIR (build), HEADLESS_BUILD_DIR (build-headless), ASAN_BUILD_DIR (build-asan),
 # FUZZ_BUILD_DIR (build-fuzz). FUZZ_SECONDS (60) bounds the fuzz pass. Every build compiles through ccache
@@ -34,6 +34,15 @@ suite() {
     local start=$SECONDS
     BUILD_DIR="$build" JOBS="$jobs" scripts/lint.sh || status=1
     echo "lint: $((SECONDS - start)) s"
+    return "$status"
+}
+
+# The suite as CI runs it: then one short pass of the benchmarks, which measure and assert nothing, in the
+# suite's build, which holds them: no build of their own, and beside the other passes rather than after them.
+suite_and_bench() {
+    local status=0
+    suite || status=1
+    BENCH_BUILD_DIR="${BUILD_DIR:-build}" scripts/bench.sh --smoke || status=1
     return "$status"
 }
 
@@ -162,7 +171,7 @@ for mode in "${modes[@]}"; do
         --headless) timed headless headless ;;
         --sanitize) timed sanitize sanitize ;;
         --fuzz) timed fuzz fuzz ;;
-        --all) timed all side_by_side suite headless fuzz sanitize ;;
+        --all) timed all side_by_side suite_and_bench headless fuzz sanitize ;;
         *)
             echo "usage: scripts/test.sh [--suite] [--headless] [--sanitize] [--fuzz] [--all]" >&2
             exit 2
