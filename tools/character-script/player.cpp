@@ -6,35 +6,11 @@
 #include <istream>
 #include <ostream>
 
+#include "tools/character-script/control_line.h"
+
 namespace chargen::script {
 
 namespace {
-
-Json controlLine(const ControlReading& r, bool withLayout) {
-    Json line = {{"control", r.ref}, {"kind", kindName(r.kind)}, {"visible", r.visible}, {"shown", r.shown}};
-    if (hasCaption(r.kind)) {
-        line["caption"] = r.caption;
-    }
-    if (hasText(r.kind)) {
-        line["text"] = r.text;
-    }
-    if (r.kind == ControlKind::CheckBox) {
-        line["value"] = r.value;
-    } else if (r.kind == ControlKind::OptionButton) {
-        line["value"] = r.value != 0;
-    }
-    if (withLayout) {
-        line["container"] = r.container;
-        line["left"] = r.place.left;
-        line["top"] = r.place.top;
-        line["width"] = r.place.width;
-        line["height"] = r.place.height;
-        if (r.kind == ControlKind::ComboBox) {
-            line["list"] = r.list;
-        }
-    }
-    return line;
-}
 
 Json fieldJson(std::int16_t number) {
     return Json(int{number});
@@ -254,13 +230,17 @@ const ActionVerb* findActionVerb(Verb verb) {
 }  // namespace
 
 void Player::write(const Json& line) {
+    writeLine(writeJson(line));
+}
+
+void Player::writeLine(const std::string& line) {
     if (outputFailure_) {
         return;
     }
     // Every line is flushed as it is written, so a reader at the other end of a pipe sees it at once and
     // a full disk or a closed pipe shows here, not at exit when nobody looks.
     errno = 0;
-    out_ << writeJson(line) << '\n' << std::flush;
+    out_ << line << '\n' << std::flush;
     if (!out_) {
         const int error = errno;
         outputFailure_ = error != 0 ? std::strerror(error) : "the output stream failed";
@@ -364,7 +344,7 @@ void Player::check(const Command& command, Driver& driver) {
             for (const auto window : {kMainWindow, kAboutWindow}) {
                 if (driver.isOpen(window)) {
                     for (const auto& reading : driver.readAll(window)) {
-                        write(controlLine(reading, true));
+                        writeLine(controlLineText(reading, true));
                     }
                 }
             }

@@ -53,6 +53,7 @@ class Player : public EventSink {
   private:
     int playLines(std::istream& scenario, Driver& driver);
     void write(const Json& line);
+    void writeLine(const std::string& line);
     void run(const Command& command, Driver& driver);
     void act(const Command& command, Driver& driver);
     void check(const Command& command, Driver& driver);
