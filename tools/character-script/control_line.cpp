@@ -1,36 +1,9 @@
 #include "tools/character-script/control_line.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace chargen::script {
-
-Json controlLine(const ControlReading& r, bool withLayout) {
-    Json line = {{"control", r.ref}, {"kind", kindName(r.kind)}, {"visible", r.visible}, {"shown", r.shown}};
-    if (hasCaption(r.kind)) {
-        line["caption"] = r.caption;
-    }
-    if (hasText(r.kind)) {
-        line["text"] = r.text;
-    }
-    if (r.kind == ControlKind::CheckBox) {
-        line["value"] = r.value;
-    } else if (r.kind == ControlKind::OptionButton) {
-        line["value"] = r.value != 0;
-    }
-    if (withLayout) {
-        line["container"] = r.container;
-        line["left"] = r.place.left;
-        line["top"] = r.place.top;
-        line["width"] = r.place.width;
-        line["height"] = r.place.height;
-        if (r.kind == ControlKind::ComboBox) {
-            line["list"] = r.list;
-        }
-    }
-    return line;
-}
 
 namespace {
 
@@ -119,10 +92,20 @@ class LineWriter {
     std::string out_;
 };
 
-}  // namespace
+// The same members into a JSON value.
+struct JsonLine {
+    Json value = Json::object();
 
-std::string controlLineText(const ControlReading& r, bool withLayout) {
-    LineWriter line;
+    template <typename T>
+    void add(std::string_view key, const T& member) {
+        value[std::string(key)] = member;
+    }
+    void add(std::string_view key, std::string_view text) { value[std::string(key)] = std::string(text); }
+};
+
+// The members of a control's line, in their order, into either kind of line.
+template <typename Line>
+void fillLine(Line& line, const ControlReading& r, bool withLayout) {
     line.add("control", r.ref);
     line.add("kind", kindName(r.kind));
     line.add("visible", r.visible);
@@ -148,6 +131,19 @@ std::string controlLineText(const ControlReading& r, bool withLayout) {
             line.add("list", r.list);
         }
     }
+}
+
+}  // namespace
+
+Json controlLine(const ControlReading& reading, bool withLayout) {
+    JsonLine line;
+    fillLine(line, reading, withLayout);
+    return std::move(line.value);
+}
+
+std::string controlLineText(const ControlReading& reading, bool withLayout) {
+    LineWriter line;
+    fillLine(line, reading, withLayout);
     return line.take();
 }
 
