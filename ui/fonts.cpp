@@ -1,24 +1,39 @@
 #include "ui/fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/text.h"
 
 namespace chargen::ui {
 
-void installFontSubstitutions() {
-    // Without this "MS Sans Serif" falls to a generic sans font that is wider than the one the tables
-    // were laid out with, and captions overflow their boxes.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
 namespace {
 
+// Without these "MS Sans Serif" falls to a generic sans font that is wider than the one the tables were
+// laid out with, and captions overflow their boxes.
+struct FreeFont {
+    std::string_view windowsName;
+    std::string_view freeName;
+};
+constexpr std::array kFreeFonts = {
+    FreeFont{"MS Sans Serif", "Liberation Sans"},
+    FreeFont{"Arial", "Liberation Sans"},
+};
+
+// A font named by the free font itself is found at once. Named by the Windows name, every font the
+// window uses would first be looked for under that name and then searched for among the desktop's
+// fallbacks, which costs more than loading the font.
+QString freeFamily(const std::string& family) {
+    const auto* free = std::ranges::find(kFreeFonts, family, &FreeFont::windowsName);
+    return toQString(free == kFreeFonts.end() ? std::string_view(family) : free->freeName);
+}
+
 QFont makeFont(const FontSpec& named) {
-    QFont font(toQString(named.family));
+    QFont font(freeFamily(named.family));
     font.setPointSizeF(named.points);
     font.setWeight(named.bold ? QFont::Bold : QFont::Normal);
     font.setStyle(QFont::StyleNormal);
@@ -37,6 +52,12 @@ QFont makeFont(const FontSpec& named) {
 }
 
 }  // namespace
+
+void installFontSubstitutions() {
+    for (const FreeFont& font : kFreeFonts) {
+        QFont::insertSubstitution(toQString(font.windowsName), toQString(font.freeName));
+    }
+}
 
 const QFont& fontFor(const FontSpec& named) {
     // Never destroyed: a QFont must not outlive the application's font cache, which goes with it. A deque,

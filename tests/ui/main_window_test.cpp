@@ -12,6 +12,7 @@
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
 #include "ui/caption_label.h"
+#include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
 
@@ -67,6 +68,17 @@ TEST_F(MainWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
 TEST(Fonts, TheTablesWindowsFontsResolveToLiberationSans) {
     for (const char* family : {"MS Sans Serif", "Arial"}) {
         EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), "Liberation Sans") << family;
+    }
+}
+
+// Asked for under its Windows name, a font is first looked for under that name and then among the
+// desktop's fallbacks before the stand-in is found, which costs a start-up more than loading the font.
+TEST(Fonts, AControlsFontAsksForTheFreeFontByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"DejaVu Serif", "DejaVu Serif"}};
+    for (const auto& [named, asked] : cases) {
+        const QFont& font = chargen::ui::fontFor(chargen::FontSpec{named, 8, false});
+        EXPECT_EQ(font.families(), QStringList{QString::fromLatin1(asked)}) << named;
     }
 }
 
