@@ -1,6 +1,6 @@
 // The program's start-up as startup_window has it, and then each view of the View and CAD menus chosen
 // in turn from its menu command and drawn, one event-loop turn apart, and every widget of the window
-// made: the whole window as a user who looks at every view once has it. Gone after the last view's frame.
+// made: the whole window as a user who looks at every view once has it. Gone at the last view's frame.
 
 #include <QApplication>
 #include <QTimer>
@@ -25,8 +25,7 @@ void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
             (void)view.placed(id);
         }
         window.repaint();
-        QApplication::quit();
-        return;
+        chargen::bench::endMeasure();
     }
     QAction* command = window.commandAction(kViews.at(index));
     if (command == nullptr) {

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -26,10 +28,18 @@ inline void afterFirstFrame(QWidget& window, std::function<void()> then) {
     window.installEventFilter(watcher);
 }
 
-// Ends the event loop once the window has painted its first frame, so a start-up is timed from process
-// start to a window the user could see.
-inline void quitAfterFirstFrame(QWidget& window) {
-    afterFirstFrame(window, [] { QApplication::quit(); });
+// Ends the process where a measure ends. What would come after it (work a window leaves for later turns of
+// the event loop, the window's teardown at exit) is no part of the measure, for the program or for the bare
+// window it is held against.
+[[noreturn]] inline void endMeasure() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+// Ends the process once the window has painted its first frame, so a start-up is timed and counted from
+// process start to a window the user could see.
+inline void endAfterFirstFrame(QWidget& window) {
+    afterFirstFrame(window, [] { endMeasure(); });
 }
 
 }  // namespace chargen::bench

@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
     return chargen::bench::runProgram(argc, argv, "startup_window", [](chargen::ui::Program& program) {
-        chargen::bench::quitAfterFirstFrame(program.window());
+        chargen::bench::endAfterFirstFrame(program.window());
     });
 }
