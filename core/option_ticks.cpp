@@ -1,15 +1,15 @@
 #include "core/option_ticks.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace chargen {
 
 namespace {
 
-template <class T>
-bool before(const T& tick, const OptionControl& control) {
-    return std::tuple{std::string_view(tick.name), tick.index} < std::tuple{control.name, control.index};
+// One comparison of the names, where a tuple's order would compare them twice.
+bool before(const OptionTicks::Tick& tick, const OptionControl& control) {
+    const int names = std::string_view(tick.name).compare(control.name);
+    return names < 0 || (names == 0 && tick.index < control.index);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class OptionTicks {
     // Marks the control as ticked; ticking it again replaces its caption.
     void tick(const OptionControl& control, std::string caption = {});
 
+    // The ticked control, or null for one that is not ticked.
+    const Tick* find(const OptionControl& control) const;
     bool isSet(const OptionControl& control) const { return find(control) != nullptr; }
     // The caption of a ticked control; empty for one that is not ticked.
     std::string_view caption(const OptionControl& control) const;
@@ -42,8 +44,6 @@ class OptionTicks {
     bool operator==(const OptionTicks&) const = default;
 
   private:
-    const Tick* find(const OptionControl& control) const;
-
     std::vector<Tick> ticks_;  // sorted by name, then index, for a binary search
 };
 

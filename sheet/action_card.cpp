@@ -171,8 +171,8 @@ struct Apply {
     void operator()(const FixedLine& e) const { add(e.text); }
     void operator()(const TickedCaptions& e) const {
         for (const auto& control : e.controls) {
-            if (in.ticks.isSet(control)) {
-                add(in.ticks.caption(control));
+            if (const auto* tick = in.ticks.find(control)) {
+                add(tick->caption);
             }
         }
     }
@@ -233,12 +233,10 @@ ActionCard sheetPage2ActionCard(const ActionSlot& slot, const ActionCardInputs& 
     const std::string level = std::to_string(slot.level);
     // Only a header replaces the card: a slot never used, or one with level 0, keeps what it showed and
     // gets the extra lines below it, however often the page is opened.
-    ActionCard card = slot.card;
-    if (slot.name == kStealSuperpower) {
-        card = {.head = formatCardHeader(slot.name, ""), .lines = {}};
-    } else if (slot.level != 0) {
-        card = {.head = formatCardHeader(slot.name, level), .lines = {}};
-    }
+    ActionCard card = slot.name == kStealSuperpower
+                          ? ActionCard{.head = formatCardHeader(slot.name, ""), .lines = {}}
+                      : slot.level != 0 ? ActionCard{.head = formatCardHeader(slot.name, level), .lines = {}}
+                                        : slot.card;
     applyActionCardExtras(card, slot.name, level, in, CardPage::SheetPage2);
     return card;
 }

@@ -31,8 +31,8 @@ void appendModifierOptions(std::string& sheet, const std::string& name, const Ch
                            int& healingWithoutType) {
     auto line = [&sheet](std::string_view text) { appendCardLine(sheet, text); };
     auto captionIfSet = [&](std::string_view control) {
-        if (in.options.isSet({control})) {
-            line(in.options.caption({control}));
+        if (const auto* tick = in.options.find({control})) {
+            line(tick->caption);
         }
     };
     if (name == "Bone Weapons") {

@@ -62,8 +62,8 @@ std::vector<std::string> prescienceLines(const ModifierCardInputs& in) {
 std::vector<std::string> optionLines(std::string_view name, bool hasLevel, const ModifierCardInputs& in) {
     std::vector<std::string> lines;
     auto captionIfSet = [&](std::string_view control) {
-        if (in.ticks.isSet({control})) {
-            lines.emplace_back(in.ticks.caption({control}));
+        if (const auto* tick = in.ticks.find({control})) {
+            lines.emplace_back(tick->caption);
         }
     };
     if (name == "Reflexive Dodge") {
