@@ -107,3 +107,7 @@ PrintResult printOnDefaultPrinter(const QPixmap& image) {
 }
 
 }  // namespace chargen::ui
+
+int chargen_print_on_default_printer(const QPixmap* image) {
+    return static_cast<int>(chargen::ui::printOnDefaultPrinter(*image));
+}

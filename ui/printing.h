@@ -1,17 +1,18 @@
 #pragma once
 
-// Printing an image of a window on one page.
+// Printing an image of a window on one page. This is the print module, a library of its own beside the
+// program: the program loads it at the first print (ui/print_module.h), so that Qt's print support, a
+// large library, is not loaded at every start for a command most sessions never use.
 
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 
+#include "ui/print_result.h"
+
 class QPrinterInfo;
 
 namespace chargen::ui {
-
-// Refused: the page was drawn, but the printer's queue took no job for it (a queue that rejects jobs).
-enum class PrintResult { Printed, NoPrinter, NoDefaultPrinter, Refused, Failed };
 
 // Where an image goes on a page: as large as the page allows with its proportions kept, from the page's
 // top-left corner.
@@ -26,3 +27,7 @@ PrintResult printImage(const QPixmap& image, const QPrinterInfo& printer);
 PrintResult printOnDefaultPrinter(const QPixmap& image);
 
 }  // namespace chargen::ui
+
+// The module's entry, looked up by this name when it is loaded: printOnDefaultPrinter, its result as the
+// number of its PrintResult.
+extern "C" Q_DECL_EXPORT int chargen_print_on_default_printer(const QPixmap* image);

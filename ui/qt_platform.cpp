@@ -17,6 +17,7 @@
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
 #include "ui/main_window.h"
+#include "ui/print_module.h"
 #include "ui/sheet_pdf.h"
 #include "ui/text.h"
 
@@ -30,7 +31,7 @@ QString title() {
 
 }  // namespace
 
-QtPlatform::QtPlatform() : print_([](const QPixmap& image) { return printOnDefaultPrinter(image); }) {}
+QtPlatform::QtPlatform() : print_([](const QPixmap& image) { return printThroughModule(image); }) {}
 
 QtPlatform::~QtPlatform() {
     delete about_.data();

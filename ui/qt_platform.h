@@ -6,6 +6,7 @@
 // printer.
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "forms/platform.h"
-#include "ui/printing.h"
+#include "ui/print_result.h"
 
 class QMainWindow;
 

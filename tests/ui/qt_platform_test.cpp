@@ -18,6 +18,7 @@
 #include "ui/dialog_window.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
+#include "ui/print_module.h"
 #include "ui/printing.h"
 #include "ui/qt_platform.h"
 
@@ -57,6 +58,18 @@ TEST_F(QtPlatformTest, WithNoPrinterAMessageSaysSoAndTheProgramGoesOn) {
     EXPECT_EQ(boxes.texts,
               std::vector<std::string>{"No printer is set up, so the window could not be printed."});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Character Creation Program"});
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Printing is a module loaded at the first print; one that cannot be loaded is a print that failed, and
+// the program goes on.
+TEST_F(QtPlatformTest, PrintingThatCannotBeLoadedSaysThePrinterCouldNotBeStarted) {
+    platform.setPrintStep(
+        [](const QPixmap& image) { return printThroughModule(image, "libno-such-module.so"); });
+    testing::MessageBoxCatcher boxes;
+    form.model().userChoose("Print");
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"The printer could not be started, so the window was not printed."});
     EXPECT_TRUE(window.isVisible());
 }
 
