@@ -5,7 +5,7 @@ namespace chargen {
 
 // lblcharactercost and lblCost belong to the view too; they are shared labels (sharedControls).
 std::vector<ControlSpec> abilityControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "Label1", .kind = ControlKind::Label, .place = {1200, 840, 1455, 375}, .initial = "Intelligence", .visible = false, .font = {"MS Sans Serif", 9.75, false}},
         {.name = "Label2", .kind = ControlKind::Label, .place = {1200, 1320, 1335, 375}, .initial = "Strength", .visible = false, .font = {"MS Sans Serif", 9.75, false}},
@@ -27,7 +27,7 @@ std::vector<ControlSpec> abilityControls() {
         {.name = "lbl1", .kind = ControlKind::Label, .place = {2400, 3240, 735, 495}, .visible = false, .accessibleName = "Abilities note 1"},
         {.name = "lbl2", .kind = ControlKind::Label, .place = {3480, 3240, 855, 615}, .visible = false, .accessibleName = "Abilities note 2"},
         // clang-format on
-    };
+    });
 }
 
 }  // namespace chargen

@@ -49,7 +49,7 @@ const std::vector<std::string>& disadvantageList() {
 
 // lbluseless and lblCost belong to the editor too, and the cards to the view; they are shared labels.
 std::vector<ControlSpec> actionEditorControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "action", .index = 0, .kind = ControlKind::ComboBox, .place = {1080, 360, 3495, 315}, .initial = "Select Action", .visible = false, .list = actionCatalogue(), .accessibleName = "Action type"},
         {.name = "cmbLevel", .kind = ControlKind::ComboBox, .place = {3240, 840, 1215, 315}, .initial = "Level", .visible = false, .list = numberList(1, 12), .accessibleName = "Action level"},
@@ -66,12 +66,12 @@ std::vector<ControlSpec> actionEditorControls() {
         {.name = "cmdRemove", .kind = ControlKind::CommandButton, .place = {8400, 960, 1575, 855}, .initial = "Remove Action", .visible = false},
         {.name = "cmdEdit", .kind = ControlKind::CommandButton, .place = {8400, 1920, 1575, 855}, .initial = "Edit Action", .visible = false},
         // clang-format on
-    };
+    });
 }
 
 // Each frame followed by its option controls, placed within the frame.
 std::vector<ControlSpec> actionFrameControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "astral", .index = 0, .kind = ControlKind::Frame, .place = {4800, 240, 3735, 615}, .initial = "Astral Travel", .visible = false},
         {.name = "Body", .index = 0, .kind = ControlKind::CheckBox, .container = "astral(0)", .place = {1680, 240, 1935, 255}, .initial = "Body Travels with You", .visible = true},
@@ -178,7 +178,7 @@ std::vector<ControlSpec> actionFrameControls() {
         {.name = "magicincrease", .kind = ControlKind::CheckBox, .container = "MAgic1", .place = {240, 600, 2055, 375}, .initial = "Increase Action Number", .visible = true},
         {.name = "magigaccumulate", .kind = ControlKind::CheckBox, .container = "MAgic1", .place = {240, 240, 1935, 375}, .initial = "Accumulate Energies", .visible = true},
         // clang-format on
-    };
+    });
 }
 
 const std::vector<ParsedRef>& actionOptionFrames() {

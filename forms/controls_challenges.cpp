@@ -18,7 +18,7 @@ const std::vector<std::string>& challengeList() {
 
 // The five value lists lie on top of one another; the challenge picked decides which one shows.
 std::vector<ControlSpec> challengeControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "cmbChallenge1", .kind = ControlKind::ComboBox, .place = {840, 3720, 2175, 315}, .initial = "Challenges", .visible = false, .list = challengeList(), .accessibleName = "Challenge"},
         {.name = "txtchallenge1", .kind = ControlKind::TextBox, .place = {3960, 3720, 1695, 285}, .visible = false, .accessibleName = "Challenge detail"},
@@ -32,7 +32,7 @@ std::vector<ControlSpec> challengeControls() {
         {.name = "cmdEditChal", .kind = ControlKind::CommandButton, .place = {5760, 5160, 1815, 615}, .initial = "Edit Challenges", .visible = false},
         {.name = "cmdAcceptChal", .kind = ControlKind::CommandButton, .place = {3000, 6360, 1695, 735}, .initial = "Accept Challenge", .visible = false},
         // clang-format on
-    };
+    });
 }
 
 }  // namespace chargen

@@ -17,7 +17,7 @@ std::string lblifoCaption() {
 }  // namespace
 
 std::vector<ControlSpec> infoControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "lblifo", .kind = ControlKind::Label, .place = {240, 0, 1695, 3000}, .initial = lblifoCaption(), .visible = false},
         {.name = "txtname", .kind = ControlKind::TextBox, .place = {2040, 0, 1815, 285}, .visible = false, .accessibleName = "Character's name"},
@@ -30,7 +30,7 @@ std::vector<ControlSpec> infoControls() {
         {.name = "cmbspecies", .kind = ControlKind::ComboBox, .place = {2040, 2160, 1455, 315}, .initial = "Species", .visible = false, .list = {"Human", "Mutant", "Mutagenic", "Alien", "Asgardian", "Demon"}, .accessibleName = "Species"},
         {.name = "txtTeam", .kind = ControlKind::TextBox, .place = {2040, 2520, 1455, 285}, .visible = false, .accessibleName = "Team affiliation"},
         // clang-format on
-    };
+    });
 }
 
 }  // namespace chargen

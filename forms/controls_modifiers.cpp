@@ -47,7 +47,7 @@ const std::vector<std::string>& modifierCatalogue() {
 }
 
 std::vector<ControlSpec> modifierEditorControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "Modifier", .kind = ControlKind::ComboBox, .place = {240, 360, 2655, 315}, .initial = "Select Modifier", .visible = false, .list = modifierCatalogue(), .accessibleName = "Modifier type"},
         {.name = "cmbModLevel", .kind = ControlKind::ComboBox, .place = {3000, 360, 615, 315}, .visible = false, .list = numberList(1, 12), .placeholder = "Level", .accessibleName = "Modifier level"},
@@ -57,12 +57,12 @@ std::vector<ControlSpec> modifierEditorControls() {
         {.name = "cmdRemoveMod", .kind = ControlKind::CommandButton, .place = {8400, 960, 1575, 855}, .initial = "Remove Modifier", .visible = false},
         {.name = "cmdEditMod", .kind = ControlKind::CommandButton, .place = {8400, 1920, 1575, 855}, .initial = "Edit Modifier", .visible = false},
         // clang-format on
-    };
+    });
 }
 
 // The twelve frames, then their controls placed within them; Balance and Backfire wait for a Luck choice.
 std::vector<ControlSpec> modifierFrameControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "Claws", .kind = ControlKind::Frame, .place = {3360, 960, 1575, 735}, .initial = "Claws", .visible = false},
         {.name = "Reality", .kind = ControlKind::Frame, .place = {3360, 960, 2415, 735}, .initial = "Imunity to Reality Distortion", .visible = false},
@@ -123,7 +123,7 @@ std::vector<ControlSpec> modifierFrameControls() {
         {.name = "VisWater", .kind = ControlKind::CheckBox, .container = "Vision", .place = {3360, 960, 1455, 195}, .initial = "Underwater", .visible = true},
         {.name = "VisX", .kind = ControlKind::CheckBox, .container = "Vision", .place = {3360, 1200, 1335, 255}, .initial = "X-Ray Vision", .visible = true},
         // clang-format on
-    };
+    });
 }
 
 const std::vector<ParsedRef>& modifierOptionFrames() {

@@ -5,7 +5,7 @@ namespace chargen {
 
 // The total line, the cost label and its three titles, the sheet, and the three arrays of card labels.
 std::vector<ControlSpec> sharedControls() {
-    return {
+    return controlRows({
         // clang-format off
         {.name = "lbltotototot", .kind = ControlKind::Label, .place = {480, 8160, 2535, 615}, .initial = "Total Cost of character = ", .visible = true, .keptClear = true},
         {.name = "lbltotal", .kind = ControlKind::Label, .place = {2280, 8160, 1575, 735}, .visible = true, .keptClear = true, .accessibleName = "Total cost"},
@@ -37,7 +37,7 @@ std::vector<ControlSpec> sharedControls() {
         {.name = "ChallengeBox", .index = 4, .kind = ControlKind::Label, .place = {3120, 5400, 1815, 735}, .visible = true, .scrolls = true, .accessibleName = "Challenge card 4"},
         {.name = "ChallengeBox", .index = 5, .kind = ControlKind::Label, .place = {840, 6480, 1815, 735}, .visible = true, .scrolls = true, .accessibleName = "Challenge card 5"},
         // clang-format on
-    };
+    });
 }
 
 }  // namespace chargen

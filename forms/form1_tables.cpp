@@ -1,5 +1,7 @@
 #include "forms/form1_tables.h"
 
+#include <iterator>
+
 namespace chargen {
 
 namespace {
@@ -7,13 +9,12 @@ namespace {
 // The font every control of both windows uses unless its row names another.
 const FontSpec kDefaultFont{"MS Sans Serif", 8, false};
 
-void append(std::vector<ControlSpec>& to, std::vector<ControlSpec> rows) {
-    for (auto& row : rows) {
-        to.push_back(std::move(row));
-    }
-}
-
 }  // namespace
+
+std::vector<ControlSpec> movedRows(std::span<ControlSpec> rows) {
+    return std::vector<ControlSpec>(std::make_move_iterator(rows.begin()),
+                                    std::make_move_iterator(rows.end()));
+}
 
 WindowSpec form1Window() {
     return {.name = "Form1",
@@ -57,15 +58,18 @@ std::vector<MenuSpec> form1Menus() {
 }
 
 std::vector<ControlSpec> form1Controls() {
+    std::vector<ControlSpec> parts[] = {
+        sharedControls(),      infoControls(),           abilityControls(),       actionEditorControls(),
+        actionFrameControls(), modifierEditorControls(), modifierFrameControls(), challengeControls()};
+    std::size_t total = 0;
+    for (const auto& part : parts) {
+        total += part.size();
+    }
     std::vector<ControlSpec> all;
-    append(all, sharedControls());
-    append(all, infoControls());
-    append(all, abilityControls());
-    append(all, actionEditorControls());
-    append(all, actionFrameControls());
-    append(all, modifierEditorControls());
-    append(all, modifierFrameControls());
-    append(all, challengeControls());
+    all.reserve(total);
+    for (auto& part : parts) {
+        all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    }
     return all;
 }
 
@@ -80,7 +84,7 @@ WindowSpec splashWindow() {
 
 std::vector<ControlSpec> splashControls() {
     const FontSpec title{"Arial", 15.75, true};
-    return {
+    return controlRows({
         {.name = "Frame1", .kind = ControlKind::Frame, .place = {150, 120, 7545, 4050}, .visible = true},
         {.name = "lblProductName",
          .kind = ControlKind::Label,
@@ -128,7 +132,7 @@ std::vector<ControlSpec> splashControls() {
              "With thanks to every player who priced a hero in stones at our table and told us where the "
              "sums went wrong.",
          .visible = true},
-    };
+    });
 }
 
 }  // namespace chargen

@@ -3,11 +3,21 @@
 // The control tables of the main window and the About box, exactly as the views lay them out: kinds,
 // containers, places and sizes in twips, captions, initial texts and lists, letter for letter.
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "forms/form_model.h"
 
 namespace chargen {
+
+// A table's rows moved into a vector, one row each as written: `return controlRows({{...}, {...}});`.
+// An initializer list would copy every row, its strings and its list, and then throw the rows away.
+std::vector<ControlSpec> movedRows(std::span<ControlSpec> rows);
+template <std::size_t N>
+std::vector<ControlSpec> controlRows(ControlSpec (&&rows)[N]) {
+    return movedRows(rows);
+}
 
 WindowSpec form1Window();
 std::vector<MenuSpec> form1Menus();

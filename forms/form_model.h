@@ -78,7 +78,9 @@ struct ControlSpec {
     std::string initial;  // the Caption of captioned kinds, the Text of text and combo boxes
     bool visible = true;
     std::vector<std::string> list = {};
-    FontSpec font = {};
+    // FontSpec() rather than {}: g++ 12 at -O3 warns that the font of a row moved out of a table may be
+    // uninitialized otherwise.
+    FontSpec font = FontSpec();
     Alignment alignment = Alignment::Left;
     bool autoSize = false;  // the label is sized to its text
     // A word shown greyed in an empty text or combo box to say what goes there; it is never the Text.
