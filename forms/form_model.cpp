@@ -1,6 +1,8 @@
 #include "forms/form_model.h"
 
+#include <bit>
 #include <charconv>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -69,61 +71,90 @@ std::optional<ParsedRef> parseRef(std::string_view text) {
     return ParsedRef{std::string(text.substr(0, open)), index};
 }
 
-FormModel::FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus)
-    : window_(std::move(window)), menus_(std::move(menus)), title_(window_.caption) {
+FormModel::FormModel(WindowSpec window, std::vector<ControlSpec> controls, std::vector<MenuSpec> menus)
+    : window_(std::move(window)),
+      menus_(std::move(menus)),
+      slots_(std::bit_ceil(2 * controls.size() + 1), kEmptySlot),
+      title_(window_.caption) {
     controls_.reserve(controls.size());
     startInputs_.reserve(controls.size());
-    for (const auto& row : controls) {
-        if (find(row.name, row.index)) {
+    // The rows of a frame follow one another, so the frame last looked up is most often the next one too.
+    std::string_view lastContainer;
+    std::optional<ControlId> lastFrame;
+    for (auto& row : controls) {
+        const auto slot = slotFor(row.name, row.index);
+        if (slots_[slot] != kEmptySlot) {
             throw std::invalid_argument("control " + Ref(row.name, row.index).text() + " is defined twice");
         }
-        Control c;
-        c.name = row.name;
+        std::optional<ControlId> container;
+        if (!row.container.empty()) {
+            if (row.container != lastContainer) {
+                const auto parsed = parseRef(row.container);
+                const auto frame = parsed ? find(parsed->name, parsed->index) : std::nullopt;
+                if (!frame || control(*frame).kind != ControlKind::Frame) {
+                    throw std::invalid_argument(row.name + " lies in " + row.container +
+                                                ", which is no frame");
+                }
+                lastContainer = row.container;
+                lastFrame = frame;
+            }
+            container = lastFrame;
+        }
+        // Built in place: a Control moved into the vector would be one more move of every member.
+        const auto id = static_cast<ControlId>(controls_.size());
+        auto& c = controls_.emplace_back();
+        c.name = std::move(row.name);
         c.index = row.index;
         c.kind = row.kind;
-        if (!row.container.empty()) {
-            const auto parsed = parseRef(row.container);
-            const auto frame = parsed ? find(parsed->name, parsed->index) : std::nullopt;
-            if (!frame || control(*frame).kind != ControlKind::Frame) {
-                throw std::invalid_argument(row.name + " lies in " + row.container + ", which is no frame");
-            }
-            c.container = frame;
-        }
+        c.container = container;
         c.place = row.place;
-        c.font = row.font;
+        c.font = std::move(row.font);
         c.alignment = row.alignment;
         c.autoSize = row.autoSize;
-        c.list = row.list;
-        c.placeholder = row.placeholder;
+        c.list = std::move(row.list);
+        c.placeholder = std::move(row.placeholder);
         c.scrolls = row.scrolls;
         c.keptClear = row.keptClear;
-        c.picture = row.picture;
-        c.accessibleName = row.accessibleName;
+        c.picture = std::move(row.picture);
+        c.accessibleName = std::move(row.accessibleName);
         c.visible = row.visible;
-        if (hasText(row.kind)) {
-            c.text = row.initial;
+        auto& start = startInputs_.emplace_back();
+        start.value = c.value;
+        start.visible = c.visible;
+        if (hasText(c.kind)) {
+            start.text = row.initial;
+            c.text = std::move(row.initial);
         } else {
-            c.caption = row.initial;
+            start.caption = row.initial;
+            c.caption = std::move(row.initial);
         }
-        const auto id = static_cast<ControlId>(controls_.size());
-        startInputs_.push_back(
-            {.text = c.text, .value = c.value, .visible = c.visible, .caption = c.caption});
-        controls_.push_back(std::move(c));
-        byName_[row.name].push_back(id);
+        slots_[slot] = id;
+    }
+}
+
+std::size_t FormModel::slotFor(std::string_view name, int index) const {
+    // Elements of one array share a name, so the index is mixed into the name's hash.
+    const auto hash =
+        std::hash<std::string_view>{}(name) ^ (static_cast<std::size_t>(index + 1) * 0x9E3779B9U);
+    const auto mask = slots_.size() - 1;
+    for (auto at = hash & mask;; at = (at + 1) & mask) {
+        const auto id = slots_[at];
+        if (id == kEmptySlot) {
+            return at;
+        }
+        const auto& c = control(id);
+        if (c.index == index && c.name == name) {
+            return at;
+        }
     }
 }
 
 std::optional<ControlId> FormModel::find(std::string_view name, int index) const {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) {
+    const auto id = slots_[slotFor(name, index)];
+    if (id == kEmptySlot) {
         return std::nullopt;
     }
-    for (const auto id : it->second) {
-        if (control(id).index == index) {
-            return id;
-        }
-    }
-    return std::nullopt;
+    return id;
 }
 
 ControlId FormModel::id(Ref ref) const {

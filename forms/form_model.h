@@ -184,8 +184,9 @@ using Handler = std::function<void()>;
 class FormModel {
   public:
     // Throws std::invalid_argument when a row names a container that no earlier row defines as a frame,
-    // or when two rows share a name and index.
-    FormModel(WindowSpec window, const std::vector<ControlSpec>& controls, std::vector<MenuSpec> menus = {});
+    // or when two rows share a name and index. The rows are taken by value: a table built for the window
+    // is moved in, strings and lists and all.
+    FormModel(WindowSpec window, std::vector<ControlSpec> controls, std::vector<MenuSpec> menus = {});
 
     FormModel(const FormModel&) = delete;
     FormModel& operator=(const FormModel&) = delete;
@@ -314,13 +315,13 @@ class FormModel {
         std::string caption;
     };
     std::vector<StartInput> startInputs_;
-    // Lets a string_view find a name without building a std::string first: handlers look names up a lot.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    // name -> ids of that name, for plain controls and arrays alike
-    std::unordered_map<std::string, std::vector<ControlId>, NameHash, std::equal_to<>> byName_;
+    // The ids by name and index, hashed with open addressing into a power of two of slots, at least twice
+    // as many as there are controls, so that a look-up always reaches an empty slot. Built once, with one
+    // allocation: handlers look names up a lot.
+    static constexpr ControlId kEmptySlot = -1;
+    std::vector<ControlId> slots_;
+    // The slot that holds the control of that name and index, or the empty slot where it would go.
+    std::size_t slotFor(std::string_view name, int index) const;
     std::unordered_map<ControlId, Handler> clickHandlers_;
     std::unordered_map<std::string, Handler> menuHandlers_;
     std::unordered_map<std::string, std::function<void(int)>> menuItemHandlers_;

@@ -18,6 +18,28 @@ class Form1Tables : public ::testing::Test {
     FormModel form{form1Window(), form1Controls(), form1Menus()};
 };
 
+// Every name of the table, and each with a letter more or less, with every index from none to beyond
+// the largest array: found exactly when the table has that pair, and then as that control.
+TEST_F(Form1Tables, EachNameAndIndexFindsItsOwnControlAndNoOther) {
+    std::set<std::pair<std::string, int>> rows;
+    for (const auto& row : form1Controls()) {
+        rows.emplace(row.name, row.index);
+    }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(form.controlCount()));
+    for (const auto& row : rows) {
+        for (const auto& name : {row.first, row.first + "x", row.first.substr(1)}) {
+            for (int index = kNoIndex; index <= 30; ++index) {
+                const auto found = form.find(name, index);
+                ASSERT_EQ(found.has_value(), rows.count({name, index}) == 1) << name << " " << index;
+                if (found) {
+                    EXPECT_EQ(form.control(*found).name, name);
+                    EXPECT_EQ(form.control(*found).index, index);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Form1Tables, AtStartOnlyTheTotalLineTheCostLabelAndTheChallengeCardsAreShown) {
     std::set<std::string> shown;
     for (ControlId id = 0; id < form.controlCount(); ++id) {

@@ -185,6 +185,9 @@ TEST(FormModel, RefusesTablesThatNameNoFrameOrRepeatAControl) {
     EXPECT_THROW(FormModel(w, {{.name = "x", .container = "nowhere"}}), std::invalid_argument);
     EXPECT_THROW(FormModel(w, {{.name = "lbl"}, {.name = "x", .container = "lbl"}}), std::invalid_argument);
     EXPECT_THROW(FormModel(w, {{.name = "x"}, {.name = "x"}}), std::invalid_argument);
+    EXPECT_THROW(FormModel(w, {{.name = "x", .index = 2}, {.name = "x", .index = 2}}), std::invalid_argument);
+    const FormModel empty(w, {});
+    EXPECT_FALSE(empty.find("x").has_value());
 }
 
 // What follows every input runs once it is done, once however the input raises further ones, and only
