@@ -233,10 +233,10 @@ ActionCard sheetPage2ActionCard(const ActionSlot& slot, const ActionCardInputs& 
     const std::string level = std::to_string(slot.level);
     // Only a header replaces the card: a slot never used, or one with level 0, keeps what it showed and
     // gets the extra lines below it, however often the page is opened.
-    ActionCard card = slot.name == kStealSuperpower
-                          ? ActionCard{.head = formatCardHeader(slot.name, ""), .lines = {}}
-                      : slot.level != 0 ? ActionCard{.head = formatCardHeader(slot.name, level), .lines = {}}
-                                        : slot.card;
+    const bool steal = slot.name == kStealSuperpower;
+    ActionCard card = steal || slot.level != 0
+                          ? ActionCard{.head = formatCardHeader(slot.name, steal ? "" : level), .lines = {}}
+                          : slot.card;
     applyActionCardExtras(card, slot.name, level, in, CardPage::SheetPage2);
     return card;
 }
