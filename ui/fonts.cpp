@@ -13,8 +13,9 @@ namespace chargen::ui {
 
 namespace {
 
-// Without these "MS Sans Serif" falls to a generic sans font that is wider than the one the tables were
-// laid out with, and captions overflow their boxes.
+// The free fonts that stand in for the tables' Windows fonts. Without them "MS Sans Serif" falls to a
+// generic sans font that is wider than the one the tables were laid out with, and captions overflow their
+// boxes.
 struct FreeFont {
     std::string_view windowsName;
     std::string_view freeName;
@@ -52,12 +53,6 @@ QFont makeFont(const FontSpec& named) {
 }
 
 }  // namespace
-
-void installFontSubstitutions() {
-    for (const FreeFont& font : kFreeFonts) {
-        QFont::insertSubstitution(toQString(font.windowsName), toQString(font.freeName));
-    }
-}
 
 const QFont& fontFor(const FontSpec& named) {
     // Never destroyed: a QFont must not outlive the application's font cache, which goes with it. A deque,

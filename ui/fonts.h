@@ -11,14 +11,11 @@
 
 namespace chargen::ui {
 
-// Liberation Sans for "MS Sans Serif" and "Arial", for fonts made elsewhere than fontFor. Call once, before
-// the first window is built.
-void installFontSubstitutions();
-
 // The font of a table row: its own when it names one, the window's default otherwise. Every property is
 // set, so neither the desktop's font nor a font set for a class of widgets leaks into a control. The tables
 // name few fonts: each is built once, in the GUI thread, and the same QFont is handed out from then on. A
-// Windows font is asked for by the name of the free font that stands in for it.
+// Windows font ("MS Sans Serif", "Arial") is asked for by the name of the free font that stands in for it,
+// Liberation Sans.
 const QFont& fontFor(const FontSpec& named);
 const QFont& fontFor(const Control& control, const WindowSpec& window);
 

@@ -11,7 +11,6 @@
 #include "files/character_file.h"
 #include "forms/character_record.h"
 #include "forms/form1_tables.h"
-#include "ui/fonts.h"
 #include "ui/sheet_pdf.h"
 #include "ui/text.h"
 
@@ -86,7 +85,6 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 void prepareApplication() {
     // The About box has no caption; its title bar then shows the program's name rather than the file's.
     QApplication::setApplicationDisplayName(toQString(kProgramTitle));
-    installFontSubstitutions();
 }
 
 CommandLine::CommandLine() {

@@ -386,9 +386,6 @@ std::optional<std::string> writeSheetPdf(const Character& character, const QStri
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return failure(path, QStringLiteral("there is no QGuiApplication to find and measure its fonts"));
     }
-    // The window's fonts are Windows names; without these the free fonts it draws them in are not found.
-    installFontSubstitutions();
-
     const QPageSize paper = options.pageSize.value_or(localePaper());
     const QMarginsF margins(kSheetMarginMillimetres, kSheetMarginMillimetres, kSheetMarginMillimetres,
                             kSheetMarginMillimetres);

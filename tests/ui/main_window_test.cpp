@@ -67,7 +67,9 @@ TEST_F(MainWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
 
 TEST(Fonts, TheTablesWindowsFontsResolveToLiberationSans) {
     for (const char* family : {"MS Sans Serif", "Arial"}) {
-        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), "Liberation Sans") << family;
+        EXPECT_EQ(QFontInfo(chargen::ui::fontFor(chargen::FontSpec{family, 8, false})).family(),
+                  "Liberation Sans")
+            << family;
     }
 }
 

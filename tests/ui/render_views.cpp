@@ -11,7 +11,6 @@
 
 #include "forms/form1.h"
 #include "ui/dialog_window.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    chargen::ui::installFontSubstitutions();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));

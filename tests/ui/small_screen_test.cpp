@@ -18,7 +18,6 @@
 
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
-#include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
 
@@ -103,7 +102,6 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", argv[3]);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    chargen::ui::installFontSubstitutions();
     argv[3] = argv[0];
     argc -= 3;
     argv += 3;

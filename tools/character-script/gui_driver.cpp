@@ -24,7 +24,6 @@
 #include "tools/character-script/player.h"
 #include "ui/caption_label.h"
 #include "ui/dialog_window.h"
-#include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -41,7 +40,6 @@ QString qt(const std::string& text) {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {
     auto app = ui::makeApplication(argc, argv, noDisplay, kScenarioError);
-    ui::installFontSubstitutions();
     return app;
 }
 
