@@ -139,23 +139,24 @@ QStringList CaptionLabel::linesAt(int width, const QFont& font) const {
 }
 
 qreal CaptionLabel::advance(const QFont& font, const QString& text) const {
+    // Every narrower rendering draws the font itself squeezed, so the font's own advances serve them all.
+    const QFont loaded = unstretched(font);
     auto in =
-        std::find_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.font == font; });
+        std::find_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.font == loaded; });
     if (in == measured_.end()) {
-        // The label's font and its narrower renderings are a handful; another font means this one changed.
-        constexpr std::size_t kFonts = 16;
+        // The label measures in its own font; another font means this one changed.
+        constexpr std::size_t kFonts = 4;
         if (measured_.size() == kFonts) {
             measured_.clear();
         }
-        measured_.push_back({font, QFontMetricsF(font), {}});
+        measured_.push_back({loaded, QFontMetricsF(loaded), {}});
         in = measured_.end() - 1;
     }
-    if (const auto known = in->advances.constFind(text); known != in->advances.constEnd()) {
-        return *known;
+    auto known = in->advances.constFind(text);
+    if (known == in->advances.constEnd()) {
+        known = in->advances.insert(text, in->metrics.horizontalAdvance(text));
     }
-    const qreal measured = in->metrics.horizontalAdvance(text);
-    in->advances.insert(text, measured);
-    return measured;
+    return *known * widthFactor(font);
 }
 
 QStringList CaptionLabel::lines() const {
@@ -218,19 +219,21 @@ CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
         out.lines = linesAt(width(), font());
         return out;
     }
-    const auto roomFor = [&](const QFontMetricsF& metrics) {
-        return covered < width() ? covered - static_cast<int>(std::ceil(metrics.horizontalAdvance(u' ')))
-                                 : width();
+    const auto roomFor = [&](const QFont& candidate) {
+        return covered < width()
+                   ? covered - static_cast<int>(std::ceil(advance(candidate, QStringLiteral(" "))))
+                   : width();
     };
+    // A narrower rendering is only squeezed sideways: its lines stand as far apart as the font's.
+    const int lineSpacing = QFontMetrics(font()).lineSpacing();
     const auto fits = [&](const QFont& candidate, bool signsKept) {
-        const QFontMetricsF metrics(candidate);
-        const int room = roomFor(metrics);
+        const int room = roomFor(candidate);
         const auto advance = [this, &candidate](const QString& s) { return this->advance(candidate, s); };
         const QStringList lines = linesAt(room, candidate);
         const bool wide = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
             return advance(withoutTrailingSpaces(line)) > room;
         });
-        const bool tall = static_cast<int>(lines.size()) * QFontMetrics(candidate).lineSpacing() > height();
+        const bool tall = static_cast<int>(lines.size()) * lineSpacing > height();
         return !wide && !tall && !(signsKept && leavesALoneSign(text_, room, advance));
     };
     FittedFont chosen = narrowedToFit(font(), [&](const QFont& f) { return fits(f, true); });
@@ -238,7 +241,7 @@ CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
         chosen = narrowedToFit(font(), [&](const QFont& f) { return fits(f, false); });
     }
     out.font = chosen.font;
-    out.room = roomFor(QFontMetricsF(chosen.font));
+    out.room = roomFor(chosen.font);
     out.lines = linesAt(out.room, chosen.font);
     out.cut = !chosen.fits;
     return out;
@@ -288,9 +291,8 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
     refreshToolTip();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(drawn.font);
-    const QFontMetrics metrics(drawn.font);
-    const QFontMetricsF exact(drawn.font);
+    const QFontMetrics metrics(unstretched(drawn.font));
+    const NarrowMetrics exact(drawn.font);
     int top = 0;
     for (const auto& line : drawn.lines) {
         if (top >= height()) {
@@ -300,7 +302,7 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
         if (alignment_ & Qt::AlignRight) {
             x = drawn.room - exact.horizontalAdvance(withoutTrailingSpaces(line));
         }
-        painter.drawText(QPointF(x, top + metrics.ascent()), line);
+        drawNarrowed(painter, drawn.font, QPointF(x, top + metrics.ascent()), line);
         top += metrics.lineSpacing();
     }
 }

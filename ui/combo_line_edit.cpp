@@ -27,8 +27,9 @@ bool ComboLineEdit::isCut() const {
 
 FittedFont ComboLineEdit::hintFont() const {
     const int room = textRoom().width();
-    return narrowedToFit(
-        font(), [this, room](const QFont& f) { return QFontMetrics(f).horizontalAdvance(hint_) <= room; });
+    return narrowedToFit(font(), [this, room](const QFont& f) {
+        return qRound(NarrowMetrics(f).horizontalAdvance(hint_)) <= room;
+    });
 }
 
 void ComboLineEdit::setHint(const QString& hint) {
@@ -45,10 +46,9 @@ void ComboLineEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QFont font = hintFont().font;
     const QRect room = textRoom();
-    painter.setFont(font);
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetrics(font).elidedText(hint_, Qt::ElideRight, room.width()));
+    drawNarrowed(painter, font, QRectF(room), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                 NarrowMetrics(font).elidedText(hint_, Qt::ElideRight, room.width()));
 }
 
 void ComboLineEdit::refreshToolTip() {

@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -95,6 +96,72 @@ FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont
         }
     }
     return {narrower, false};
+}
+
+qreal widthFactor(const QFont& font) {
+    const int stretch = font.stretch();
+    return stretch > 0 && stretch < QFont::Unstretched ? stretch / qreal(QFont::Unstretched) : 1.0;
+}
+
+QFont unstretched(const QFont& font) {
+    if (widthFactor(font) == 1.0) {
+        return font;
+    }
+    QFont loaded = font;
+    loaded.setStretch(QFont::Unstretched);
+    return loaded;
+}
+
+namespace {
+
+// The rectangle in the squeezed painter's coordinates that lands on rect, and back.
+QRectF squeezed(const QRectF& rect, qreal factor) {
+    return {rect.x() / factor, rect.y(), rect.width() / factor, rect.height()};
+}
+
+QRectF unsqueezed(const QRectF& rect, qreal factor) {
+    return {rect.x() * factor, rect.y(), rect.width() * factor, rect.height()};
+}
+
+// The font itself is drawn as it always was, with no transformation that could move a glyph.
+void squeeze(QPainter& painter, qreal factor) {
+    if (factor != 1.0) {
+        painter.scale(factor, 1);
+    }
+}
+
+}  // namespace
+
+NarrowMetrics::NarrowMetrics(const QFont& font) : metrics_(unstretched(font)), factor_(widthFactor(font)) {}
+
+qreal NarrowMetrics::horizontalAdvance(const QString& text) const {
+    return metrics_.horizontalAdvance(text) * factor_;
+}
+
+QRectF NarrowMetrics::boundingRect(const QRectF& rect, int flags, const QString& text) const {
+    return unsqueezed(metrics_.boundingRect(squeezed(rect, factor_), flags, text), factor_);
+}
+
+QString NarrowMetrics::elidedText(const QString& text, Qt::TextElideMode mode, qreal width) const {
+    return metrics_.elidedText(text, mode, width / factor_);
+}
+
+void drawNarrowed(QPainter& painter, const QFont& font, const QPointF& baseline, const QString& text) {
+    const qreal factor = widthFactor(font);
+    painter.save();
+    painter.setFont(unstretched(font));
+    squeeze(painter, factor);
+    painter.drawText(QPointF(baseline.x() / factor, baseline.y()), text);
+    painter.restore();
+}
+
+void drawNarrowed(QPainter& painter, const QFont& font, const QRectF& rect, int flags, const QString& text) {
+    const qreal factor = widthFactor(font);
+    painter.save();
+    painter.setFont(unstretched(font));
+    squeeze(painter, factor);
+    painter.drawText(squeezed(rect, factor), flags, text);
+    painter.restore();
 }
 
 }  // namespace chargen::ui

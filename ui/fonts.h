@@ -4,10 +4,13 @@
 // the boxes they were laid out in.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QWidget>
 #include <functional>
 
 #include "forms/form_model.h"
+
+class QPainter;
 
 namespace chargen::ui {
 
@@ -35,5 +38,35 @@ struct FittedFont {
 
 // The font itself when fits() takes it, else the widest narrower rendering that fits() takes.
 FittedFont narrowedToFit(const QFont& font, const std::function<bool(const QFont&)>& fits);
+
+// A narrower rendering is a font with a stretch below 100. It is drawn as the font itself squeezed
+// sideways, so it uses the glyphs of the font already loaded: asked for at another stretch, Qt would load
+// and set up the whole font again, which costs more than fitting every caption of a view. Measure such a
+// font with NarrowMetrics and draw it with drawNarrowed, never through QFontMetrics or QPainter::setFont.
+
+// How wide a rendering draws against the font itself: 1 for the font, stretch / 100 for a narrower one.
+qreal widthFactor(const QFont& font);
+// The font a rendering is drawn with.
+QFont unstretched(const QFont& font);
+
+// The font's measures as a rendering draws it: widths shrink by its factor, heights stay the font's.
+class NarrowMetrics {
+  public:
+    explicit NarrowMetrics(const QFont& font);
+
+    qreal horizontalAdvance(const QString& text) const;
+    // As QFontMetricsF::boundingRect with a rectangle and flags.
+    QRectF boundingRect(const QRectF& rect, int flags, const QString& text) const;
+    QString elidedText(const QString& text, Qt::TextElideMode mode, qreal width) const;
+
+  private:
+    QFontMetricsF metrics_;
+    qreal factor_;
+};
+
+// Draws the text as QPainter::drawText would draw it in the rendering: at a baseline point, or in a
+// rectangle with flags.
+void drawNarrowed(QPainter& painter, const QFont& font, const QPointF& baseline, const QString& text);
+void drawNarrowed(QPainter& painter, const QFont& font, const QRectF& rect, int flags, const QString& text);
 
 }  // namespace chargen::ui

@@ -18,12 +18,13 @@ constexpr int kWrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 // A caption beside an indicator: on one line when it fits, else wrapped when the lines fit the height;
 // nothing when it fits neither way.
-std::optional<int> besideIndicatorFlags(const QFontMetrics& metrics, const QRect& room,
+std::optional<int> besideIndicatorFlags(const NarrowMetrics& metrics, const QRect& room,
                                         const QString& caption) {
-    if (metrics.horizontalAdvance(caption) <= room.width()) {
+    if (qRound(metrics.horizontalAdvance(caption)) <= room.width()) {
         return kOneLine;
     }
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 0), kWrapped, caption);
+    const QRect needed =
+        metrics.boundingRect(QRectF(0, 0, room.width(), 0), kWrapped, caption).toAlignedRect();
     // Each line's box overhangs its glyphs by a pixel; two lines in a box two lines high lose nothing.
     constexpr int kOverhang = 2;
     if (needed.width() <= room.width() && needed.height() <= room.height() + kOverhang) {
@@ -37,7 +38,7 @@ std::optional<int> besideIndicatorFlags(const QFontMetrics& metrics, const QRect
 CaptionFit fitBesideIndicator(const QFont& base, const QRect& room, const QString& caption) {
     std::optional<int> flags;
     const FittedFont fitted = narrowedToFit(base, [&](const QFont& font) {
-        flags = besideIndicatorFlags(QFontMetrics(font), room, caption);
+        flags = besideIndicatorFlags(NarrowMetrics(font), room, caption);
         return flags.has_value();
     });
     return {fitted.font, flags.value_or(kOneLine), room, !fitted.fits};
@@ -83,7 +84,10 @@ constexpr IndicatorParts kRadioParts = {QStyle::SE_RadioButtonIndicator, QStyle:
 
 // Where the caption is drawn, and the frame that shows the focus around it.
 QRect captionRect(const CaptionFit& fit, const QString& caption) {
-    return QFontMetrics(fit.font).boundingRect(fit.room, fit.flags, caption).intersected(fit.room);
+    return NarrowMetrics(fit.font)
+        .boundingRect(QRectF(fit.room), fit.flags, caption)
+        .toAlignedRect()
+        .intersected(fit.room);
 }
 
 QRect focusFrameAround(const QRect& caption) {
@@ -158,9 +162,8 @@ void paintBesideIndicator(Button& button, QStyle::ControlElement element, const 
     QStylePainter painter(&button);
     const QStyleOptionButton option = indicatorOption(button);
     painter.drawControl(element, option);
-    painter.setFont(fit.font);
     painter.setPen(option.palette.color(QPalette::WindowText));
-    painter.drawText(fit.room, fit.flags, button.text());
+    drawNarrowed(painter, fit.font, QRectF(fit.room), fit.flags, button.text());
     // The style would frame the caption it was given, which is none; a keyboard user has to see where the
     // focus is.
     if (button.hasFocus() && !button.text().isEmpty()) {
@@ -192,7 +195,8 @@ CaptionFit WrappingButton::captionFit() const {
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const FittedFont fitted = narrowedToFit(font(), [&](const QFont& font) {
-        const QRect needed = QFontMetrics(font).boundingRect(room, kPushFlags, text());
+        const QRect needed =
+            NarrowMetrics(font).boundingRect(QRectF(room), kPushFlags, text()).toAlignedRect();
         return needed.width() <= room.width() && needed.height() <= room.height();
     });
     return {fitted.font, kPushFlags, room, !fitted.fits};
@@ -215,9 +219,8 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const CaptionFit fit = captionFit();
-    painter.setFont(fit.font);
     painter.setPen(option.palette.color(QPalette::ButtonText));
-    painter.drawText(fit.room, fit.flags, text());
+    drawNarrowed(painter, fit.font, QRectF(fit.room), fit.flags, text());
 }
 
 namespace {

@@ -31,21 +31,34 @@ QString trimmedRight(QString line) {
     return line;
 }
 
+// A narrower rendering is drawn as the font at full width, squeezed sideways by its stretch.
+QFont fullWidth(QFont font) {
+    font.setStretch(QFont::Unstretched);
+    return font;
+}
+
+qreal squeeze(const QFont& font) {
+    return font.stretch() / 100.0;
+}
+
+qreal drawnAdvance(const QFont& font, const QString& text) {
+    return QFontMetricsF(fullWidth(font)).horizontalAdvance(text) * squeeze(font);
+}
+
 // Empty when the label's lines fit, else what sticks out.
 std::string labelOverflow(const CaptionLabel& label) {
     const QFont font = label.drawnFont();
-    const QFontMetricsF metrics(font);
     std::ostringstream why;
     if (label.room() > label.width()) {
         why << "room " << label.room() << " wider than the box " << label.width() << "; ";
     }
     for (const QString& line : label.lines()) {
-        const qreal wide = metrics.horizontalAdvance(trimmedRight(line));
+        const qreal wide = drawnAdvance(font, trimmedRight(line));
         if (wide > label.room()) {
             why << '"' << line.toStdString() << "\" is " << wide << " wide in " << label.room() << "; ";
         }
     }
-    const int tall = static_cast<int>(label.lines().size()) * QFontMetrics(font).lineSpacing();
+    const int tall = static_cast<int>(label.lines().size()) * QFontMetrics(fullWidth(font)).lineSpacing();
     if (tall > label.height()) {
         why << label.lines().size() << " lines are " << tall << " high in " << label.height();
     }
@@ -57,18 +70,21 @@ std::string buttonOverflow(const QAbstractButton& button, const CaptionFit& fit,
     QStyleOptionButton option;
     option.initFrom(&button);
     const QRect room = button.style()->subElementRect(contents, &option, &button);
-    const QFontMetrics metrics(fit.font);
-    const QRect needed = metrics.boundingRect(room, fit.flags, button.text());
-    const int wide =
-        (fit.flags & Qt::TextSingleLine) != 0 ? metrics.horizontalAdvance(button.text()) : needed.width();
+    const qreal k = squeeze(fit.font);
+    const QRectF squeezedRoom(room.x() / k, room.y(), room.width() / k, room.height());
+    const QRectF needed =
+        QFontMetricsF(fullWidth(fit.font)).boundingRect(squeezedRoom, fit.flags, button.text());
+    const int high = needed.toAlignedRect().height();
+    const int wide = qRound((fit.flags & Qt::TextSingleLine) != 0 ? drawnAdvance(fit.font, button.text())
+                                                                  : needed.width() * k);
     // A line's box overhangs its glyphs by a pixel at the top and the bottom.
     constexpr int kOverhang = 2;
-    if (wide <= room.width() && needed.height() <= room.height() + kOverhang) {
+    if (wide <= room.width() && high <= room.height() + kOverhang) {
         return {};
     }
     std::ostringstream why;
-    why << wide << " x " << needed.height() << " in " << room.width() << " x " << room.height()
-        << " at stretch " << fit.font.stretch();
+    why << wide << " x " << high << " in " << room.width() << " x " << room.height() << " at stretch "
+        << fit.font.stretch();
     return why.str();
 }
 
@@ -162,9 +178,9 @@ TEST(CaptionFit, TitlesOfAFigureStayOnOneLineClearOfTheFigure) {
                               << label->room() << " at stretch " << label->drawnFont().stretch();
         if (c.coveredBy != nullptr) {
             const QWidget* figure = view.face(model.id(c.coveredBy));
-            const QFontMetricsF metrics(label->drawnFont());
-            const qreal end = label->x() + metrics.horizontalAdvance(trimmedRight(label->lines().value(0)));
-            EXPECT_LE(end + metrics.horizontalAdvance(u' '), figure->x())
+            const QFont font = label->drawnFont();
+            const qreal end = label->x() + drawnAdvance(font, trimmedRight(label->lines().value(0)));
+            EXPECT_LE(end + drawnAdvance(font, QStringLiteral(" ")), figure->x())
                 << c.name << " runs into " << c.coveredBy;
         }
     }

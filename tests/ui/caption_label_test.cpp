@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <cmath>
 #include <ostream>
 
 #include "ui/caption_label.h"
+#include "ui/fonts.h"
+#include "ui/wrapping_button.h"
 
 // Readable failures: gtest finds this through the argument's namespace, which for QString is the global one.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -49,6 +55,77 @@ TEST(CaptionLabel, GivesBackTheCaptionExactlyAndDrawsItsLineBreaks) {
     EXPECT_EQ(label.text(), caption);
     EXPECT_EQ(label.lines(), (QStringList{"Acrobatics       5", "3 white sones", "", "Agility "}));
     EXPECT_EQ(label.heightForWidth(400), 4 * label.fontMetrics().lineSpacing());
+}
+
+// The columns a widget's caption inks, black text on the light window colour, drawn as it shows.
+struct Ink {
+    int left = -1;
+    int right = -1;  // the last inked column
+};
+
+Ink inkOf(QWidget& widget, const QRect& within) {
+    const QImage image = widget.grab().toImage();
+    Ink ink;
+    for (int x = within.left(); x <= within.right(); ++x) {
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                ink.left = ink.left < 0 ? x : ink.left;
+                ink.right = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+FontSpec captionFont() {
+    return {"Arial", 8.0, false};
+}
+
+// A caption a few pixels too wide for its label is drawn narrower, squeezed sideways; a line aligned right
+// ends at the right of the label's room, however short it is.
+TEST(CaptionLabel, ANarrowedCaptionIsDrawnSqueezedWithinItsRoomAndAlignedAsAsked) {
+    const QFont& font = fontFor(captionFont());
+    const QString first = QStringLiteral("Total Cost of character =");
+    const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(first);
+    CaptionLabel label;
+    label.setFont(font);
+    label.setAlignment(Qt::AlignRight);
+    label.resize(static_cast<int>(fullWidth) - 3, 2 * QFontMetrics(font).lineSpacing());
+    label.setText(first + QStringLiteral("\r\n1"));
+    ASSERT_EQ(label.lines(), (QStringList{first, "1"}));
+    ASSERT_LT(label.drawnFont().stretch(), 100);
+    ASSERT_FALSE(label.isCut());
+
+    const int lineHeight = QFontMetrics(font).lineSpacing();
+    const Ink top = inkOf(label, QRect(0, 0, label.width(), lineHeight));
+    const Ink bottom = inkOf(label, QRect(0, lineHeight, label.width(), lineHeight));
+    ASSERT_GE(top.left, 0);
+    ASSERT_GE(bottom.left, 0);
+    // Within the room, and as much narrower as the rendering is.
+    EXPECT_LT(top.right, label.room());
+    EXPECT_LE(top.right - top.left + 1, std::ceil(fullWidth * label.drawnFont().stretch() / 100.0));
+    // The short line is placed by the narrowed width too: its "1" ends where the long line ends.
+    EXPECT_NEAR(bottom.right, top.right, 1) << "room " << label.room();
+}
+
+// A push button's caption too wide for it is squeezed about the button's middle, not toward its left.
+TEST(WrappingButton, ANarrowedCaptionStaysInTheMiddleOfItsRoom) {
+    const QFont& font = fontFor(captionFont());
+    const QString caption = QStringLiteral("Compile cost of a modifier");
+    WrappingButton button(caption);
+    button.setFont(font);
+    const int roomNeeded = static_cast<int>(QFontMetricsF(font).horizontalAdvance(caption));
+    button.resize(roomNeeded, QFontMetrics(font).lineSpacing() + 8);
+    const CaptionFit fit = button.captionFit();
+    ASSERT_LT(fit.font.stretch(), 100);
+    ASSERT_FALSE(fit.cut);
+    // The bevel's edges are left out: only the room the caption is drawn in.
+    const Ink ink = inkOf(button, fit.room.adjusted(1, 1, -1, -1));
+    ASSERT_GE(ink.left, 0);
+    const int before = ink.left - fit.room.left();
+    const int after = fit.room.right() - ink.right;
+    EXPECT_NEAR(before, after, 2) << "room " << fit.room.left() << ".." << fit.room.right();
 }
 
 }  // namespace
