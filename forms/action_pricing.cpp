@@ -116,10 +116,10 @@ void ActionEditor::cmdOKClick() {
     stored.advantage2 = secondAdvantage ? ad2 : "";
     stored.disadvantage1 = firstDisadvantage ? dad1 : "";
     stored.disadvantage2 = secondDisadvantage ? dad2 : "";
-    // The extra lines read the options, the name box, the range and the "Animal Senses" modifiers as they
-    // are now.
-    const auto now = characterIn(model_, state_);
-    stored.card = acceptedActionCard(stored, levelText, actionCardInputs(now));
+    // The extra lines read the options priced above, and the name box, the range and the "Animal Senses"
+    // modifiers as they are now.
+    stored.card =
+        acceptedActionCard(stored, levelText, actionCardInputs(ticks, model_.text("txtenter"), state_));
     views_.showActionCard(slot);
 
     for (int i = 1; i <= kActionSlots; ++i) {

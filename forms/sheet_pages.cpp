@@ -3,6 +3,8 @@
 
 #include "forms/sheet_pages.h"
 #include "forms/character_record.h"
+#include "forms/ticked_options.h"
+#include "sheet/action_card.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
@@ -40,9 +42,12 @@ void SheetPages::page1Click() {
 void SheetPages::page2Click() {
     views_.showActionCards(true);
     hideEverythingForSheet();
-    const auto cards = sheetPage2Cards(characterIn(model_, state_));
+    // The cards read only the options, the name box and the slots: no need to copy the whole record.
+    const OptionTicks ticks = tickedOptions(model_);
+    const auto inputs = actionCardInputs(ticks, model_.text("txtenter"), state_);
     for (int slot = 1; slot <= kActionSlots; ++slot) {
-        state_.actions(slot).card = cards(slot);
+        auto& stored = state_.actions(slot);
+        stored.card = sheetPage2ActionCard(stored, inputs);
         views_.showActionCard(slot);
     }
     model_.hide("cad1");

@@ -14,10 +14,15 @@ int animalSensesCount(const CharacterState& state) {
 }
 
 ActionCardInputs actionCardInputs(const Character& character) {
-    return {.ticks = character.options,
-            .range = character.state.actionRange,
-            .animalSenses = animalSensesCount(character.state),
-            .nameBox = character.nameBox};
+    return actionCardInputs(character.options, character.nameBox, character.state);
+}
+
+ActionCardInputs actionCardInputs(const OptionTicks& ticks, std::string_view nameBox,
+                                  const CharacterState& state) {
+    return {.ticks = ticks,
+            .range = state.actionRange,
+            .animalSenses = animalSensesCount(state),
+            .nameBox = nameBox};
 }
 
 std::string formatCardHeader(std::string_view name, std::string_view level) {
@@ -170,6 +175,8 @@ struct Apply {
 
     void operator()(const FixedLine& e) const { add(e.text); }
     void operator()(const TickedCaptions& e) const {
+        // Room for every caption at once: Telepathy alone can add nineteen lines.
+        card.lines.reserve(card.lines.size() + e.controls.size());
         for (const auto& control : e.controls) {
             if (const auto* tick = in.ticks.find(control)) {
                 add(tick->caption);
