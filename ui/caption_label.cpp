@@ -16,15 +16,25 @@ namespace {
 void wrapParagraph(const QString& paragraph, int maxWidth,
                    const std::function<qreal(const QString&)>& advance, QStringList& lines) {
     QString line;
+    // The advance of line while it ends in a space. A space after a space widens a line by exactly one
+    // space, so a run of spaces is measured once, at its first space, rather than once for each.
+    qreal lineAdvance = 0;
+    qreal space = -1;
     qsizetype at = 0;
     while (at < paragraph.size()) {
         if (paragraph.at(at) == u' ') {
-            const QString longer = line + u' ';
-            if (!line.isEmpty() && advance(longer) > maxWidth) {
+            if (space < 0) {
+                space = advance(QStringLiteral(" "));
+            }
+            const qreal longer = line.isEmpty()        ? space
+                                 : line.endsWith(u' ') ? lineAdvance + space
+                                                       : advance(line + u' ');
+            if (!line.isEmpty() && longer > maxWidth) {
                 lines << line;
                 line.clear();
             } else {
-                line = longer;
+                line += u' ';
+                lineAdvance = longer;
             }
             ++at;
             continue;
