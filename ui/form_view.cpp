@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -262,9 +263,14 @@ FormView::Bound FormView::create(ControlId id, QWidget* parent) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Inline completion would write more than was typed into the text.
             combo->setCompleter(nullptr);
+            // All at once: the list model tells the box of one insertion, where item by item it would tell
+            // it of each.
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(c.list.size()));
             for (const auto& item : c.list) {
-                combo->addItem(toQString(item));
+                items << toQString(item);
             }
+            combo->addItems(items);
             combo->setCurrentIndex(-1);
             // A word in the empty box that says what it takes; it is no Text of the control.
             if (auto* line = qobject_cast<ComboLineEdit*>(combo->lineEdit())) {
