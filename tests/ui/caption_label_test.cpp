@@ -57,7 +57,8 @@ TEST(CaptionLabel, GivesBackTheCaptionExactlyAndDrawsItsLineBreaks) {
     EXPECT_EQ(label.heightForWidth(400), 4 * label.fontMetrics().lineSpacing());
 }
 
-// The columns a widget's caption inks, black text on the light window colour, drawn as it shows.
+// The columns a widget's caption inks, black text on the light window colour, drawn as it shows: in the
+// widget's own pixels, whatever the scale the picture is drawn at.
 struct Ink {
     int left = -1;
     int right = -1;  // the last inked column
@@ -65,12 +66,15 @@ struct Ink {
 
 Ink inkOf(QWidget& widget, const QRect& within) {
     const QImage image = widget.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const auto device = [scale](int logical) { return static_cast<int>(std::floor(logical * scale)); };
     Ink ink;
-    for (int x = within.left(); x <= within.right(); ++x) {
-        for (int y = within.top(); y <= within.bottom(); ++y) {
+    for (int x = device(within.left()); x < device(within.right() + 1); ++x) {
+        for (int y = device(within.top()); y < device(within.bottom() + 1); ++y) {
             if (qGray(image.pixel(x, y)) < 160) {
-                ink.left = ink.left < 0 ? x : ink.left;
-                ink.right = x;
+                const int column = static_cast<int>(std::floor(x / scale));
+                ink.left = ink.left < 0 ? column : ink.left;
+                ink.right = column;
                 break;
             }
         }
