@@ -78,9 +78,10 @@ class CaptionLabel : public QWidget {
     };
 
     QStringList linesAt(int width, const QFont& font) const;
-    // The advance of a text in the label's font or a narrower rendering of it. Each is measured once for
-    // the caption as it stands: fitting wraps the same lines in every rendering it tries, and a scroll
-    // area asks for the height at one width after another.
+    // The advance of a text in the label's font or a narrower rendering of it. Each text is measured once
+    // in the font itself for the caption as it stands, and a narrower rendering scales that advance:
+    // fitting wraps the same lines in every rendering it tries, and a scroll area asks for the height at
+    // one width after another.
     qreal advance(const QFont& font, const QString& text) const;
     int coveredFrom() const;
     const Layout& layout() const;

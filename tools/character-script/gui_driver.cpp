@@ -39,8 +39,7 @@ QString qt(const std::string& text) {
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {
-    auto app = ui::makeApplication(argc, argv, noDisplay, kScenarioError);
-    return app;
+    return ui::makeApplication(argc, argv, noDisplay, kScenarioError);
 }
 
 // The offscreen platform notes each native window a backing store was flushed to, and forgets them only
