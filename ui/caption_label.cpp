@@ -111,6 +111,7 @@ void CaptionLabel::setText(const QString& text) {
     updateGeometry();
     update();
     refreshToolTip();
+    contentChanged();
     // A screen reader that shows the label hears of the new text, as it would of a QLabel's.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(
@@ -194,7 +195,7 @@ int CaptionLabel::coveredFrom() const {
 const CaptionLabel::Layout& CaptionLabel::layout() const {
     const int covered = coveredFrom();
     if (!layout_.valid || layout_.text != text_ || layout_.base != font() || layout_.size != size() ||
-        layout_.coveredFrom != covered) {
+        layout_.coveredFrom != covered || layout_.wrapWidth != wrapWidth()) {
         layout_ = fitted(covered);
     }
     return layout_;
@@ -224,9 +225,10 @@ bool leavesALoneSign(const QString& caption, int width, const std::function<qrea
 }  // namespace
 
 CaptionLabel::Layout CaptionLabel::fitted(int covered) const {
-    Layout out{text_, font(), size(), covered, true, font(), {}, width(), false};
+    Layout out{text_, font(), size(), covered, wrapWidth(), true, font(), {}, width(), false};
     if (!fitsToBox_ || !wrap_) {
-        out.lines = linesAt(width(), font());
+        out.room = out.wrapWidth;
+        out.lines = linesAt(out.room, font());
         return out;
     }
     const auto roomFor = [&](const QFont& candidate) {
@@ -289,6 +291,11 @@ QSize CaptionLabel::minimumSizeHint() const {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawLines(painter, 0, height());
+}
+
+void CaptionLabel::drawLines(QPainter& painter, int top, int bottom) {
     // A label laid over this one may have been shown since the caption was last fitted; only the part
     // it covers would be asked for then, so the whole label is drawn again.
     const bool fittedBefore = layout_.valid;
@@ -299,14 +306,16 @@ void CaptionLabel::paintEvent(QPaintEvent* /*event*/) {
         update();
     }
     refreshToolTip();
-    QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     const QFontMetrics metrics(unstretched(drawn.font));
     const NarrowMetrics exact(drawn.font);
-    int top = 0;
     for (const auto& line : drawn.lines) {
-        if (top >= height()) {
+        if (top >= bottom) {
             break;
+        }
+        if (top + metrics.lineSpacing() <= 0) {
+            top += metrics.lineSpacing();
+            continue;
         }
         qreal x = 0;
         if (alignment_ & Qt::AlignRight) {
@@ -322,6 +331,7 @@ void CaptionLabel::changeEvent(QEvent* event) {
         measured_.clear();
         updateGeometry();
         refreshToolTip();
+        contentChanged();
     }
     QWidget::changeEvent(event);
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace chargen::ui {
 
 // The caption's lines before wrapping: CR LF, or a lone CR or LF, ends one. A break at the very end opens
@@ -38,7 +40,7 @@ class CaptionLabel : public QWidget {
     // Only Qt::AlignLeft and Qt::AlignRight matter; lines always start at the top.
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
-    // A label whose box grows with its text (a card in its scroll area) keeps its own font.
+    // A label whose text may outgrow its box (a card that scrolls) keeps its own font.
     void setFitsToBox(bool fits);
 
     // The font the caption is drawn in: the label's own, or a narrower rendering of it.
@@ -58,6 +60,13 @@ class CaptionLabel : public QWidget {
     int heightForWidth(int width) const override;
 
   protected:
+    // The width a label that keeps its own font wraps at: all of it, unless part of it is taken.
+    virtual int wrapWidth() const { return width(); }
+    // Told after the caption or the font changed.
+    virtual void contentChanged() {}
+    // Draws the lines, the first at top, as far down as bottom.
+    void drawLines(QPainter& painter, int top, int bottom);
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +78,7 @@ class CaptionLabel : public QWidget {
         QFont base;
         QSize size;
         int coveredFrom = 0;
+        int wrapWidth = 0;
         bool valid = false;
         // What is drawn:
         QFont font;
@@ -80,8 +90,8 @@ class CaptionLabel : public QWidget {
     QStringList linesAt(int width, const QFont& font) const;
     // The advance of a text in the label's font or a narrower rendering of it. Each text is measured once
     // in the font itself for the caption as it stands, and a narrower rendering scales that advance:
-    // fitting wraps the same lines in every rendering it tries, and a scroll area asks for the height at
-    // one width after another.
+    // fitting wraps the same lines in every rendering it tries, and a card that scrolls measures its
+    // lines at its whole width and again beside its scroll bar.
     qreal advance(const QFont& font, const QString& text) const;
     int coveredFrom() const;
     const Layout& layout() const;

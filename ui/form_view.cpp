@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -11,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
@@ -20,6 +18,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
+#include "ui/card_label.h"
 #include "ui/combo_box.h"
 #include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
@@ -31,14 +30,6 @@
 namespace chargen::ui {
 
 namespace {
-
-// A scroll area whose view can stop short of its bottom edge.
-class SheetArea : public QScrollArea {
-  public:
-    using QScrollArea::QScrollArea;
-
-    void keepClearBelow(int pixels) { setViewportMargins(0, 0, 0, pixels); }
-};
 
 // The pictures are resources named after the picture ("logo" is :/chargen/logo.png).
 QPixmap pictureFor(const Control& control) {
@@ -121,13 +112,13 @@ void FormView::build(ControlId id) {
 
 namespace {
 
-// The widget of a control that Tab stops at, if any: the field or button itself, or a card's scroll area.
+// The widget of a control that Tab stops at, if any: the field, button or card itself.
 QWidget* tabStop(QWidget* face, QWidget* placed) {
     if (face != nullptr && (face->focusPolicy() & Qt::TabFocus) != 0) {
         return face;
     }
     // A card takes the focus only while it has something to show, but keeps its place in the order.
-    if (qobject_cast<QAbstractScrollArea*>(placed) != nullptr) {
+    if (qobject_cast<CardLabel*>(placed) != nullptr) {
         return placed;
     }
     if (placed != nullptr && (placed->focusPolicy() & Qt::TabFocus) != 0) {
@@ -318,28 +309,20 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
     // An auto-sized label keeps the place and size of the table as its box; the caption is drawn at its
     // full width from the same corner, above the box, as such a label grows to fit its text.
     QWidget* box = control.autoSize ? new QWidget(parent) : nullptr;
-    auto* label = new CaptionLabel(parent);
+    CaptionLabel* label = nullptr;
+    if (control.scrolls && box == nullptr) {
+        auto* card = new CardLabel(parent);
+        card->keepClearBelow(overlapWithTotalLine(id));
+        label = card;
+    } else {
+        label = new CaptionLabel(parent);
+    }
     label->setAlignment(control.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
     clickable_[label] = id;
     label->installEventFilter(this);
     if (box != nullptr) {
         label->setWordWrap(false);
         return {box, label};
-    }
-    if (control.scrolls) {
-        auto* area = new SheetArea(parent);
-        area->keepClearBelow(overlapWithTotalLine(id));
-        area->setFocusPolicy(Qt::NoFocus);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->setWidgetResizable(true);
-        area->setWidget(label);
-        // Transparent, so a card that fits looks like any other label.
-        label->setAutoFillBackground(false);
-        label->setFitsToBox(false);
-        area->viewport()->setAutoFillBackground(false);
-        return {area, label};
     }
     return {label, label};
 }
@@ -488,12 +471,6 @@ void FormView::showCaption(ControlId id) {
         label->setText(caption);
         if (c.autoSize) {
             fitAutoSizeLabel(id);
-        }
-        if (auto* area = qobject_cast<QScrollArea*>(placed(id))) {
-            area->setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-            // The area would hear of the taller text only once it is shown; it refits now, hidden or not.
-            QEvent refit(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(area, &refit);
         }
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(caption);

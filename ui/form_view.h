@@ -29,7 +29,7 @@ class FormView : public QWidget, private FormObserver {
     // The widget that the control's place and Visible apply to. A frame's controls are its children.
     QWidget* placed(ControlId id) const { return ensure(id).placed; }
     // The widget that shows the control's caption, text or value and takes the user's input: mostly the
-    // placed widget itself; for a card, the label inside its scroll area.
+    // placed widget itself; for a label that grows with its text, the label in its box.
     QWidget* face(ControlId id) const { return ensure(id).face; }
     // The control whose placed widget this is.
     std::optional<ControlId> controlOf(const QWidget* placedWidget) const;

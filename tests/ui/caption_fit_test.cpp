@@ -6,7 +6,6 @@
 
 #include <QTest>
 
-#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "tests/forms/fake_platform.h"
 #include "tests/ui/test_forms.h"
 #include "ui/caption_label.h"
+#include "ui/card_label.h"
 #include "ui/form_view.h"
 #include "ui/frame_box.h"
 #include "ui/wrapping_button.h"
@@ -126,7 +126,7 @@ void expectEveryCaptionFits(const FormView& view) {
     for (ControlId id = 0; id < model.controlCount(); ++id) {
         const Control& c = model.control(id);
         // The cards and the sheet scroll.
-        if (!hasCaption(c.kind) || c.caption.empty() || qobject_cast<QScrollArea*>(view.placed(id))) {
+        if (!hasCaption(c.kind) || c.caption.empty() || qobject_cast<CardLabel*>(view.placed(id))) {
             continue;
         }
         QWidget* face = view.face(id);

@@ -14,6 +14,7 @@
 #include "tests/forms/fake_platform.h"
 #include "tests/ui/test_forms.h"
 #include "ui/caption_label.h"
+#include "ui/card_label.h"
 #include "ui/form_view.h"
 
 namespace chargen::ui {
@@ -236,7 +237,7 @@ TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
         QTRY_VERIFY(view.findChild<QWidget*>("card") != nullptr);
         model.setCaption("card", "Flight 6");
         auto* card = view.findChild<QWidget*>("card");
-        const auto* label = card->findChild<const CaptionLabel*>();
+        const auto* label = qobject_cast<const CardLabel*>(card);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("Flight 6"));
         EXPECT_TRUE(label->isVisible());

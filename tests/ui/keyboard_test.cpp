@@ -85,7 +85,7 @@ class KeyboardTest : public ::testing::Test {
         return stops;
     }
 
-    // The widget that Tab stops at for the control: the field or button, or a card's scroll area.
+    // The widget that Tab stops at for the control: the field, button or card, or the box of a label.
     QWidget* stop(ControlId id) const {
         QWidget* face = window.view().face(id);
         return (face->focusPolicy() & Qt::TabFocus) != 0 ? face : window.view().placed(id);

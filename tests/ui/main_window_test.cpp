@@ -4,14 +4,18 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
 #include "ui/caption_label.h"
+#include "ui/card_label.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/main_window.h"
@@ -27,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     QWidget* placed(Ref ref) { return window.view().placed(form.model().id(ref)); }
+    CardLabel* showSheet(int lines);
 
     FakePlatform platform;
     Form1 form;
@@ -124,6 +129,14 @@ struct CardCase {
     bool scrolls;
 };
 
+std::string numberedLines(int count) {
+    std::string caption;
+    for (int line = 1; line <= count; ++line) {
+        caption += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
+    }
+    return caption;
+}
+
 TEST_F(MainWindowTest, ACardThatHoldsMoreThanItsBoxScrollsAndReadsBackWhole) {
     // A card box is 137 pixels high: eleven lines of the 8 point font fit.
     const CardCase cases[] = {
@@ -133,28 +146,125 @@ TEST_F(MainWindowTest, ACardThatHoldsMoreThanItsBoxScrollsAndReadsBackWhole) {
         {"cad1", 40, false},           {"cad1", 80, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.lines) + " lines");
         const auto ref = *parseRef(c.card);
         const Ref card{ref.name, ref.index};
-        std::string caption;
-        for (int line = 1; line <= c.lines; ++line) {
-            caption += (line > 1 ? "\r\n" : "") + std::string("line ") + std::to_string(line);
-        }
+        const std::string caption = numberedLines(c.lines);
         form.model().show(card);
         form.model().setCaption(card, caption);
         QApplication::processEvents();
 
-        auto* area = qobject_cast<QScrollArea*>(placed(card));
-        ASSERT_NE(area, nullptr) << c.card;
-        const QScrollBar* bar = area->verticalScrollBar();
-        EXPECT_EQ(bar->isVisible(), c.scrolls) << c.card << " with " << c.lines << " lines";
+        auto* label = qobject_cast<CardLabel*>(placed(card));
+        ASSERT_NE(label, nullptr);
+        const QScrollBar* bar = label->verticalScrollBar();
+        EXPECT_EQ(bar != nullptr && bar->isVisible(), c.scrolls);
         if (c.scrolls) {
-            // Scrolled to its end, the card's last line is inside the box.
-            const auto* label = qobject_cast<CaptionLabel*>(area->widget());
-            EXPECT_GE(bar->maximum() + area->viewport()->height(), label->heightForWidth(label->width()));
+            ASSERT_NE(bar, nullptr);
+            // Scrolled to its end, the card's last line is inside the box, and the bar stands beside the
+            // lines rather than over them.
+            EXPECT_GE(bar->maximum() + label->shownHeight(), label->linesHeight());
+            EXPECT_LT(bar->maximum() + label->shownHeight() - QFontMetrics(label->font()).lineSpacing(),
+                      label->linesHeight());
+            EXPECT_EQ(bar->geometry().right(), label->width() - 1);
+            EXPECT_LE(bar->geometry().bottom(), label->shownHeight());
         }
-        EXPECT_EQ(qobject_cast<CaptionLabel*>(area->widget())->text().toStdString(), caption) << c.card;
+        EXPECT_EQ(label->text().toStdString(), caption);
         form.model().hide(card);
     }
+}
+
+// A card that scrolls wraps its lines in the room beside its scroll bar, not under it.
+TEST_F(MainWindowTest, ACardThatScrollsWrapsBesideItsScrollBar) {
+    std::string caption;
+    for (int word = 0; word < 120; ++word) {
+        caption += "Wide word ";
+    }
+    const Ref slot{"actionbox", 1};
+    form.model().show(slot);
+    form.model().setCaption(slot, caption);
+    QApplication::processEvents();
+    auto* card = qobject_cast<CardLabel*>(placed(slot));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->verticalScrollBar(), nullptr);
+    ASSERT_TRUE(card->verticalScrollBar()->isVisible());
+    const int room = card->width() - card->verticalScrollBar()->width();
+    const QFontMetricsF metrics(card->font());
+    qreal widest = 0;
+    for (const QString& line : card->lines()) {
+        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+    }
+    EXPECT_LE(widest, room);
+    // At the card's whole width a line would hold more: the bar did take its room.
+    EXPECT_GT(widest + metrics.horizontalAdvance(QStringLiteral("Wide word")), room);
+    EXPECT_LT(card->lines().size(),
+              static_cast<qsizetype>(caption.size() / std::string("Wide word ").size()));
+}
+
+// CAD page 1's sheet, shown with the given number of lines.
+CardLabel* MainWindowTest::showSheet(int lines) {
+    form.model().show("cad1");
+    form.model().setCaption("cad1", numberedLines(lines));
+    QApplication::processEvents();
+    return qobject_cast<CardLabel*>(placed("cad1"));
+}
+
+// Turns the wheel one notch down over the widget; whether the widget took it.
+bool wheelDown(QWidget& widget) {
+    const QPoint inside(10, 10);
+    QWheelEvent wheel(inside, widget.mapToGlobal(inside), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+    return wheel.isAccepted();
+}
+
+// The sheet stops above the total line that stands over its lower part: its lines and its scroll bar end
+// where the line begins.
+TEST_F(MainWindowTest, TheSheetScrollsAboveTheTotalLine) {
+    CardLabel* sheet = showSheet(80);
+    ASSERT_NE(sheet, nullptr);
+    const int lineTop = sheet->mapFromGlobal(placed("lbltotototot")->mapToGlobal(QPoint(0, 0))).y();
+    ASSERT_LT(lineTop, sheet->height());
+    EXPECT_EQ(sheet->shownHeight(), lineTop);
+    ASSERT_NE(sheet->verticalScrollBar(), nullptr);
+    EXPECT_EQ(sheet->verticalScrollBar()->geometry().bottom(), lineTop - 1);
+}
+
+// The keys and the wheel scroll a card with the focus as they would a scroll area; on a card with nothing
+// to scroll the wheel goes on to the window.
+TEST_F(MainWindowTest, KeysAndTheWheelScrollACard) {
+    CardLabel* sheet = showSheet(200);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->verticalScrollBar(), nullptr);
+    const QScrollBar& bar = *sheet->verticalScrollBar();
+    EXPECT_EQ(sheet->focusPolicy(), Qt::StrongFocus);
+
+    struct KeyCase {
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const int page = sheet->shownHeight();
+    for (const KeyCase& k :
+         {KeyCase{Qt::Key_Down, 0, 20}, KeyCase{Qt::Key_Up, 40, 20}, KeyCase{Qt::Key_PageDown, 0, page},
+          KeyCase{Qt::Key_PageUp, page + 5, 5}, KeyCase{Qt::Key_Up, 0, 0}, KeyCase{Qt::Key_Left, 30, 30}}) {
+        sheet->verticalScrollBar()->setValue(k.from);
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+        QApplication::sendEvent(sheet, &press);
+        EXPECT_TRUE(press.isAccepted()) << k.key;
+        EXPECT_EQ(bar.value(), k.to) << k.key << " from " << k.from;
+    }
+
+    sheet->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(wheelDown(*sheet));
+    EXPECT_GT(bar.value(), 0);
+
+    form.model().setCaption("cad1", "one line");
+    QApplication::processEvents();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_FALSE(wheelDown(*sheet));
+
+    form.model().setCaption("cad1", "");
+    EXPECT_EQ(sheet->focusPolicy(), Qt::NoFocus);
 }
 
 // Typing into a box with the keyboard is one step however many keys it takes: Ctrl+Z takes the whole text
