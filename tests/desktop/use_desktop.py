@@ -700,6 +700,46 @@ def check_option_panels(app, window):
             check_panel(window, kind, entry, caption)
 
 
+def scroll_bar_of(card):
+    return next((c for c in card if c is not None and role(c) == "scroll bar" and has(c, SHOWING)), None)
+
+
+def check_card_wheel(app, window):
+    """A card that holds more than its box shows a scroll bar, and the wheel over the card scrolls it."""
+    pick(open_editor(window, "action"), "Telepathy")
+    pick(wait_for(lambda: combo(window, "Action level"), SETUP), "8")
+    panel = wait_for(lambda: find_panel(window, "action", "Telepathy"), SETUP)
+    if panel is None:
+        raise RuntimeError("picking 'Telepathy' did not show its panel")
+    for control in [c for c in options(panel) if role(c) == "check box" and not has(c, CHECKED)]:
+        x, y, w, h = extents(control)
+        click(x + 5, y + min(h // 2, 8))
+        wait_for(lambda: has(control, CHECKED), REACT)
+    press_button(window, "Compile Cost of Action")
+    press_button(window, "Accept Action")
+
+    def telepathy_card():
+        for node in shown_nodes(window):
+            if role(node) == "label" and node.name.startswith("Action card") and "Telepathy" in node.description:
+                return node
+        return None
+
+    card = wait_for(telepathy_card, SETUP)
+    if card is None:
+        raise RuntimeError("the accepted action has no card")
+    bar = wait_for(lambda: scroll_bar_of(card), REACT)
+    what = "a card longer than its box: the wheel over it scrolls it"
+    if bar is None:
+        row(False, what, f"{card.name} shows no scroll bar")
+        return
+    before = bar.queryValue().currentValue
+    x, y, w, h = extents(card)
+    xdotool("mousemove", x + w // 3, y + h // 3, "click", "--repeat", 2, "--delay", 50, 5)
+    moved = wait_for(lambda: bar.queryValue().currentValue > before, REACT)
+    after = bar.queryValue().currentValue
+    row(bool(moved), what, f"{card.name} scrolled from {before:.0f} to {after:.0f} of {bar.queryValue().maximumValue:.0f}")
+
+
 ROWS = [
     check_menu_mnemonics,
     check_command_mnemonic,
@@ -708,6 +748,7 @@ ROWS = [
     check_about_window,
     check_about_keys,
     check_option_panels,
+    check_card_wheel,
 ]
 
 
