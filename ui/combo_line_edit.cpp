@@ -52,6 +52,10 @@ void ComboLineEdit::paintEvent(QPaintEvent* event) {
 }
 
 void ComboLineEdit::refreshToolTip() {
+    // Measuring the text takes more than the rest of a text change; a hidden line is measured when it shows.
+    if (!isVisible()) {
+        return;
+    }
     QString tip;
     if (!text().isEmpty()) {
         tip = isCut() ? text() : QString();
@@ -70,6 +74,11 @@ void ComboLineEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         refreshToolTip();
     }
+}
+
+void ComboLineEdit::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    refreshToolTip();
 }
 
 void ComboLineEdit::resizeEvent(QResizeEvent* event) {

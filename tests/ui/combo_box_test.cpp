@@ -95,6 +95,20 @@ TEST_F(LongComboText, TextFromTheModelShowsItsStartAndATipOnlyWhenCut) {
     EXPECT_TRUE(combo()->lineEdit()->toolTip().isEmpty());
 }
 
+// A hidden box is measured when it shows: a long text it took while hidden has its tip then.
+TEST_F(LongComboText, ATextTakenWhileHiddenHasItsTipOnceShown) {
+    model.hide("combo");
+    model.setText("combo", kLong);
+    model.show("combo");
+    ASSERT_TRUE(combo()->isVisible());
+    EXPECT_EQ(combo()->toolTip(), kLong);
+    EXPECT_EQ(combo()->lineEdit()->toolTip(), kLong);
+    model.hide("combo");
+    model.setText("combo", "Short");
+    model.show("combo");
+    EXPECT_TRUE(combo()->toolTip().isEmpty());
+}
+
 TEST_F(LongComboText, TypingKeepsTheCursorWhereTheUserTypes) {
     QLineEdit* line = combo()->lineEdit();
     line->setFocus();
