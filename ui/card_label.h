@@ -5,8 +5,9 @@
 // and the arrow and page keys scroll it, as they would a scroll area. A strip along the bottom can be kept
 // clear: the total line stands over the sheet's lower part, and the sheet's lines stop above it.
 //
-// One widget, where a scroll area would be six: the window holds two dozen cards, most of them never
-// long enough to scroll, and its scroll bar is made the first time a card needs one.
+// One widget: a scroll area around a label would add six more (the area, its viewport, two scroll bars
+// and their two holders). The window holds two dozen cards, most of them never long enough to scroll, and
+// a card's scroll bar is made the first time it needs one.
 
 #include <QScrollBar>
 
