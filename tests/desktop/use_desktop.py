@@ -737,7 +737,23 @@ def check_card_wheel(app, window):
     xdotool("mousemove", x + w // 3, y + h // 3, "click", "--repeat", 2, "--delay", 50, 5)
     moved = wait_for(lambda: bar.queryValue().currentValue > before, REACT)
     after = bar.queryValue().currentValue
-    row(bool(moved), what, f"{card.name} scrolled from {before:.0f} to {after:.0f} of {bar.queryValue().maximumValue:.0f}")
+    end = bar.queryValue().maximumValue
+    row(bool(moved), what, f"{card.name} scrolled from {before:.0f} to {after:.0f} of {end:.0f}")
+
+    # A click gives the card the focus; then Up scrolls it back a step and Page Down on to its end.
+    what = "a card longer than its box, clicked: Up and Page Down scroll it"
+    click(x + w // 3, y + h // 3)
+    if not wait_for(lambda: has(card, FOCUSED), REACT):
+        row(False, what, f"{card.name} did not take the focus")
+        return
+    keys("Up")
+    wait_for(lambda: bar.queryValue().currentValue < after, REACT)
+    stepped = bar.queryValue().currentValue
+    keys("Next")
+    wait_for(lambda: bar.queryValue().currentValue == end, REACT)
+    paged = bar.queryValue().currentValue
+    row(stepped < after and paged == end, what,
+        f"Up took it from {after:.0f} to {stepped:.0f}, Page Down to {paged:.0f} of {end:.0f}")
 
 
 ROWS = [
