@@ -1,6 +1,6 @@
 // The program's start-up as startup_window has it, and then each view of the View and CAD menus chosen
-// in turn from its menu command and drawn, one event-loop turn apart, and every widget of the window
-// made: the whole window as a user who looks at every view once has it. Gone at the last view's frame.
+// in turn from its menu command and drawn, one event-loop turn apart: the whole window as a user who looks
+// at every view once has it. Gone at the last view's frame.
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 #include "bench/first_frame.h"
 #include "bench/program_start.h"
-#include "ui/form_view.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ constexpr std::array kViews = {"info", "abilities", "Actions", "mods", "page1", 
 // Shows the view at index, draws the window, and goes on to the next one in a later turn.
 void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
     if (index == kViews.size()) {
-        // Whatever the views did not bring up is made too, as the window makes it after its first frame.
-        chargen::ui::FormView& view = window.view();
-        for (chargen::ControlId id = 0; id < view.model().controlCount(); ++id) {
-            (void)view.placed(id);
-        }
-        window.repaint();
         chargen::bench::endMeasure();
     }
     QAction* command = window.commandAction(kViews.at(index));

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "ui/form_view.h"
 #include "ui/program.h"
@@ -17,11 +18,14 @@ namespace {
 struct RealWindow {
     chargen::ui::Program program;
 
-    RealWindow() {
+    // With every widget made, as a window that has shown every control has them, or with only those the
+    // window opens with.
+    explicit RealWindow(bool everyWidget = true) {
         program.show();
-        // Every widget made, as they are a moment after the window opens.
-        for (chargen::ControlId id = 0; id < view().model().controlCount(); ++id) {
-            view().face(id);
+        if (everyWidget) {
+            for (chargen::ControlId id = 0; id < view().model().controlCount(); ++id) {
+                view().face(id);
+            }
         }
         QCoreApplication::processEvents();
     }
@@ -73,6 +77,26 @@ void AbilityPick(benchmark::State& state) {
     }
 }
 BENCHMARK(AbilityPick);
+
+// The first pick of the modifier with the largest panel, 21 check boxes, in a new window: with the panel's
+// widgets made by the pick (0), as the window makes them, or made before it (1), to show what making them
+// adds to drawing the panel for the first time.
+void FirstPickOfTheLargestPanel(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<RealWindow>(state.range(0) == 1);
+        w->choose("mods");
+        w->click("cmdAddMod");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        w->pick("Modifier", "Vision, Enhanced");
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstPickOfTheLargestPanel)->Arg(0)->Arg(1)->Iterations(20);
 
 // One undo through the Edit menu, the widgets following: "Accept Action" taken back and done again, in
 // turn, on a window with one action bought.

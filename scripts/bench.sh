@@ -104,8 +104,8 @@ print(f"| ratio (goal 1.3 or less) | {time_ratio:.2f}, {mark(time_ratio <= 1.3)}
 print("## The whole window against the bare one\n")
 print("Instructions counted by valgrind's callgrind, the same every run; time at the median of the ratios of "
       f"runs alternating with the bare window ({runs} and {views_runs} pairs). Every view: after the first frame "
-      "each command of the View and CAD menus is chosen in turn and drawn, and every widget of the window is "
-      "made.\n")
+      "each command of the View and CAD menus is chosen in turn and drawn, and the widgets that shows are made "
+      "as the window makes them, when they first show.\n")
 print("| | Time | Instructions | Time ratio (goal) | Instruction ratio (goal) |")
 print("|---|---|---|---|---|")
 print(f"| bare Qt window | {b_ms} ms | {ir_bare:,} | | |")
@@ -151,6 +151,10 @@ labels = {
     "ViewSwitchThroughTheMenu": "A View command from the menu",
     "CompileClick": "A click on \"Compile Cost of Action\"",
     "AbilityPick": "A pick in an ability's level list",
+    "FirstPickOfTheLargestPanel/0/iterations:20":
+        "The first pick of \"Vision, Enhanced\" in a new window, its 21 check boxes made then",
+    "FirstPickOfTheLargestPanel/1/iterations:20":
+        "The same pick, its check boxes made before it",
     "UndoThroughTheMenu": "Undo or Redo of \"Accept Action\" from the Edit menu",
 }
 for key, label in labels.items():

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -182,30 +181,6 @@ void FormView::ensureShownWithin(ControlId frame) {
             }
         }
     }
-}
-
-// A few widgets at a time, so the event loop keeps answering the user while the rest are made.
-void FormView::buildTheRest() {
-    constexpr int kPerTurn = 12;
-    int made = 0;
-    for (ControlId id = 0; id < model_.controlCount(); ++id) {
-        if (bound_[static_cast<std::size_t>(id)].placed == nullptr) {
-            if (made == kPerTurn) {
-                QTimer::singleShot(0, this, [this] { buildTheRest(); });
-                return;
-            }
-            ensure(id);
-            ++made;
-        }
-    }
-}
-
-bool FormView::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !restScheduled_) {
-        restScheduled_ = true;
-        QTimer::singleShot(0, this, [this] { buildTheRest(); });
-    }
-    return QWidget::event(event);
 }
 
 FormView::~FormView() {

@@ -48,7 +48,6 @@ class FormView : public QWidget, private FormObserver {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     struct Bound {
@@ -60,12 +59,11 @@ class FormView : public QWidget, private FormObserver {
     // The title goes to the window the view is in, with Qt's modified marker.
     void titleChanged() override;
     void menuCommandChanged(const MenuCommandSpec& command) override;
-    // Widgets are made when their control is first drawn, or asked for: a window opens with only the
-    // few controls it shows at start, and the rest are made once the first frame is up.
+    // Widgets are made when their control is first shown, or asked for: a window opens with only the
+    // few controls it shows at start, and a control that never shows never has a widget.
     const Bound& ensure(ControlId id) const;
     void build(ControlId id);
     void ensureShownWithin(ControlId frame);
-    void buildTheRest();
     Bound create(ControlId id, QWidget* parent);
     Bound createLabel(ControlId id, QWidget* parent);
     void connectInput(ControlId id, const Bound& bound);
@@ -85,7 +83,6 @@ class FormView : public QWidget, private FormObserver {
     std::function<void(const MenuCommandSpec&)> menuCommandChanged_;
     // Filled as widgets are made, which reading them may do: the widgets are a cache of the model.
     mutable std::vector<Bound> bound_;
-    bool restScheduled_ = false;
     std::unordered_map<const QWidget*, ControlId> byPlaced_;
     // Labels, frames and images: their clicks come through eventFilter.
     std::unordered_map<const QWidget*, ControlId> clickable_;

@@ -206,9 +206,11 @@ TEST(FormViewFrames, HidingAFrameLeavesItsControlsOwnVisible) {
     EXPECT_TRUE(body->isVisible());
 }
 
-// An empty card draws nothing, so it is made only once it has something to show, or once the window's
-// first frame is up; whichever comes first, it then shows its caption where the table puts it.
-TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
+// Widgets are made as their controls first show, and nothing is made in the background: after the first
+// frame an empty card, which draws nothing, and the controls of a hidden panel have none. The card gets its
+// widget with its caption, before or after the first frame, and shows it where the table puts it; the
+// panel's controls get theirs when the panel shows.
+TEST(FormViewMaking, AControlGetsItsWidgetWhenItFirstShows) {
     struct Case {
         const char* what;
         bool captionFirst;
@@ -224,6 +226,16 @@ TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
                                         .kind = ControlKind::Label,
                                         .place = {120, 960, 2400, 300},
                                         .initial = "Title",
+                                        .visible = true},
+                                       {.name = "panel",
+                                        .kind = ControlKind::Frame,
+                                        .place = {2700, 120, 2400, 1200},
+                                        .visible = false},
+                                       {.name = "option",
+                                        .kind = ControlKind::CheckBox,
+                                        .container = "panel",
+                                        .place = {120, 240, 1800, 255},
+                                        .initial = "An option",
                                         .visible = true}});
         FormView view(model);
         EXPECT_NE(view.findChild<QWidget*>("title"), nullptr);
@@ -234,7 +246,12 @@ TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
         }
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        QTRY_VERIFY(view.findChild<QWidget*>("card") != nullptr);
+        // Long enough for anything the window would make once its first frame is up.
+        QTest::qWait(50);
+        EXPECT_EQ(view.findChild<QWidget*>("card") != nullptr, c.captionFirst);
+        EXPECT_EQ(view.findChild<QWidget*>("panel"), nullptr);
+        EXPECT_EQ(view.findChild<QWidget*>("option"), nullptr);
+
         model.setCaption("card", "Flight 6");
         auto* card = view.findChild<QWidget*>("card");
         const auto* label = qobject_cast<const CardLabel*>(card);
@@ -242,6 +259,12 @@ TEST(FormViewCards, AnEmptyCardIsMadeWhenItHasSomethingToShow) {
         EXPECT_EQ(label->text(), QStringLiteral("Flight 6"));
         EXPECT_TRUE(label->isVisible());
         EXPECT_EQ(card->geometry(), QRect(8, 8, 160, 40));
+
+        model.show("panel");
+        const auto* option = view.findChild<QAbstractButton*>("option");
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), QStringLiteral("An option"));
+        EXPECT_TRUE(option->isVisible());
     }
 }
 

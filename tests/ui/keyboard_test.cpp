@@ -39,9 +39,8 @@ std::string nameOf(const View& view) {
 class KeyboardTest : public ::testing::Test {
   protected:
     KeyboardTest() : form(platform), window(form.model()) {
-        // Widgets are made in whatever order handlers show their controls, before the rest are made in
-        // the background; here last to first, the order furthest from the tables'. Tab must still follow
-        // the tables.
+        // Widgets are made in whatever order handlers show their controls; here last to first, the order
+        // furthest from the tables'. Tab must still follow the tables.
         for (ControlId id = model().controlCount() - 1; id >= 0; --id) {
             window.view().face(id);
         }
