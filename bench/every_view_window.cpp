@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array kViews = {"info", "abilities", "Actions", "mods", "page1", "page2"};
 
-// Shows the view at index, draws the window, and goes on to the next one in a later turn.
+// Shows the view at index, draws the frame that asks for, and goes on to the next one in a later turn.
 void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
     if (index == kViews.size()) {
         chargen::bench::endMeasure();
@@ -27,7 +27,10 @@ void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
         std::exit(EXIT_FAILURE);
     }
     command->trigger();
-    window.repaint();
+    // The frame Qt draws after the command, of what the command changed, and now: the event loop would
+    // run the next turn's call first, as the request to draw comes at a lower priority. Redrawing the
+    // whole window instead would draw the menu bar again too, which a view change leaves as it was.
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
     QTimer::singleShot(0, &window, [&window, index] { showViewsFrom(window, index + 1); });
 }
 

@@ -104,8 +104,9 @@ print(f"| ratio (goal 1.3 or less) | {time_ratio:.2f}, {mark(time_ratio <= 1.3)}
 print("## The whole window against the bare one\n")
 print("Instructions counted by valgrind's callgrind, the same every run; time at the median of the ratios of "
       f"runs alternating with the bare window ({runs} and {views_runs} pairs). Every view: after the first frame "
-      "each command of the View and CAD menus is chosen in turn and drawn, and the widgets that shows are made "
-      "as the window makes them, when they first show.\n")
+      "each command of the View and CAD menus is chosen in turn, and the frame Qt draws after it, of what it "
+      "changed, is drawn before the next; the widgets a view shows are made as the window makes them, when they "
+      "first show.\n")
 print("| | Time | Instructions | Time ratio (goal) | Instruction ratio (goal) |")
 print("|---|---|---|---|---|")
 print(f"| bare Qt window | {b_ms} ms | {ir_bare:,} | | |")
