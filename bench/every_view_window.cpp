@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array kViews = {"info", "abilities", "Actions", "mods", "page1", "page2"};
 
-// Shows the view at index, draws the frame that asks for, and goes on to the next one in a later turn.
+// Shows the view at index, draws what that changed, and goes on to the next one in a later turn.
 void showViewsFrom(chargen::ui::MainWindow& window, std::size_t index) {
     if (index == kViews.size()) {
         chargen::bench::endMeasure();
