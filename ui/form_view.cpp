@@ -90,12 +90,19 @@ void FormView::build(ControlId id) {
     const QFont& font = fontFor(c, model_.window());
     useFont(*bound.placed, font);
     useFont(*bound.face, font);
-    // Stacked as if made in table order: below the first control after it that already has a widget.
-    for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
-        const Bound& other = bound_[static_cast<std::size_t>(later)];
-        if (other.placed != nullptr && other.placed->parentWidget() == parentWidget) {
-            bound.placed->stackUnder(other.placed);
-            break;
+    if (c.kind == ControlKind::Frame) {
+        // A frame is raised each time it shows. Made at the bottom, it moves as it is raised, which marks its
+        // whole box to be drawn at once; one made on top would be drawn with its new controls, and then each
+        // of those drawn a second time.
+        bound.placed->lower();
+    } else {
+        // Stacked as if made in table order: below the first control after it that already has a widget.
+        for (ControlId later = id + 1; later < model_.controlCount(); ++later) {
+            const Bound& other = bound_[static_cast<std::size_t>(later)];
+            if (other.placed != nullptr && other.placed->parentWidget() == parentWidget) {
+                bound.placed->stackUnder(other.placed);
+                break;
+            }
         }
     }
     bound_[static_cast<std::size_t>(id)] = bound;

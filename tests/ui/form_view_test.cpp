@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
+#include <string>
 
 #include "forms/form1.h"
 #include "forms/splash_form.h"
@@ -266,6 +268,53 @@ TEST(FormViewMaking, AControlGetsItsWidgetWhenItFirstShows) {
         EXPECT_EQ(option->text(), QStringLiteral("An option"));
         EXPECT_TRUE(option->isVisible());
     }
+}
+
+// A panel shown for the first time brings its controls, made as it shows; its first frame draws each of
+// them once, as it does for a panel made earlier.
+TEST(FormViewMaking, ANewPanelDrawsEachOfItsControlsOnce) {
+    FormModel model(testWindow(), {{.name = "title",
+                                    .kind = ControlKind::Label,
+                                    .place = {120, 120, 2400, 300},
+                                    .initial = "Title",
+                                    .visible = true},
+                                   {.name = "panel",
+                                    .kind = ControlKind::Frame,
+                                    .place = {120, 600, 3600, 1200},
+                                    .initial = "Panel",
+                                    .visible = false},
+                                   {.name = "first",
+                                    .kind = ControlKind::CheckBox,
+                                    .container = "panel",
+                                    .place = {120, 240, 1500, 255},
+                                    .initial = "First option",
+                                    .visible = true},
+                                   {.name = "second",
+                                    .kind = ControlKind::CheckBox,
+                                    .container = "panel",
+                                    .place = {1800, 240, 1500, 255},
+                                    .initial = "Second option",
+                                    .visible = true}});
+    FormView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(20);
+
+    struct PaintCounter : QObject {
+        std::map<std::string, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                ++paints[watched->objectName().toStdString()];
+            }
+            return false;
+        }
+    } counter;
+    QApplication::instance()->installEventFilter(&counter);
+    model.show("panel");
+    QTest::qWait(20);
+    QApplication::instance()->removeEventFilter(&counter);
+
+    EXPECT_EQ(counter.paints, (std::map<std::string, int>{{"first", 1}, {"panel", 1}, {"second", 1}}));
 }
 
 }  // namespace
