@@ -24,6 +24,12 @@ void OptionTicks::tick(const OptionControl& control, std::string caption) {
     ticks_.insert(at, Tick{std::string(control.name), control.index, std::move(caption)});
 }
 
+void OptionTicks::untick(const OptionControl& control) {
+    if (const auto* found = find(control); found != nullptr) {
+        ticks_.erase(ticks_.begin() + (found - ticks_.data()));
+    }
+}
+
 std::string_view OptionTicks::caption(const OptionControl& control) const {
     const auto* found = find(control);
     return found != nullptr ? std::string_view(found->caption) : std::string_view();

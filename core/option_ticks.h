@@ -29,6 +29,8 @@ class OptionTicks {
 
     // Marks the control as ticked; ticking it again replaces its caption.
     void tick(const OptionControl& control, std::string caption = {});
+    // Marks the control as not ticked; a control that is not ticked stays so.
+    void untick(const OptionControl& control);
 
     // The ticked control, or null for one that is not ticked.
     const Tick* find(const OptionControl& control) const;

@@ -1,15 +1,14 @@
 // The Abilities view: the five level lists and the two options price every ability again on each pick
-// or tick, from the controls as they are now (a level typed but not picked is read too).
+// or tick, from the record's ability entries as they are now (a level typed but not picked is read too).
 
 #include "forms/abilities_view.h"
 #include "core/ability_prices.h"
 #include "core/stones.h"
-#include "forms/character_record.h"
 
 namespace chargen {
 
 void AbilitiesView::recomputeAbilities(const std::string& refusal) {
-    const auto costs = priceAbilities(abilityEntriesIn(model_).levels());
+    const auto costs = priceAbilities(character_.abilities.levels());
     CharacterState changed = state_;
     changed.abilitiesCost = costs.total;
     if (!totalStaysCountable(changed, refusal)) {

@@ -50,7 +50,7 @@ constexpr const char* kDisadvantagePrompt = "Select Disadvantage";
 }  // namespace
 
 void ActionEditor::showActionOptions() {
-    const std::string action = model_.text({"action", 0});
+    const std::string& action = inputs_.action;
     const bool steal = action == kStealSuperpower;
     model_.setVisible("ad1", !steal);
     model_.setVisible("dad1", !steal);
@@ -67,7 +67,7 @@ void ActionEditor::showActionOptions() {
     for (const auto& box : actionNameBoxes()) {
         if (box.action == action) {
             model_.show("txtenter");
-            model_.setText("txtenter", std::string(box.prompt));
+            character_.nameBox = box.prompt;
         }
     }
 }
@@ -78,54 +78,55 @@ void ActionEditor::actionClick() {
 
 void ActionEditor::ad1Click() {
     model_.show("ad2");
-    const std::string picked = model_.text("ad1");
+    auto& picked = inputs_.advantage1;
     if (picked == kIncreasedRange) {
         model_.show("range1");
     }
-    if (comesWithDoubleDamage(model_.text({"action", 0})) && picked == "Damage x2") {
+    if (comesWithDoubleDamage(inputs_.action) && picked == "Damage x2") {
         platform_.messageBox("This action comes with 2x damage already");
-        model_.setText("ad1", kAdvantagePrompt);
+        picked = kAdvantagePrompt;
     }
 }
 
 void ActionEditor::ad2Click() {
-    // Each test reads the combo as it is now: once one has put the prompt back, the later ones no
+    // Each test reads the pick as it is now: once one has put the prompt back, the later ones no
     // longer match, so a pick brings at most one message.
-    if (model_.text("ad2") == model_.text("ad1")) {
+    const auto& first = inputs_.advantage1;
+    auto& second = inputs_.advantage2;
+    if (second == first) {
         platform_.messageBox("You Have Already used That advantage");
-        model_.setText("ad2", kAdvantagePrompt);
+        second = kAdvantagePrompt;
     }
-    if (model_.text("ad2") == kIncreasedRange) {
+    if (second == kIncreasedRange) {
         model_.show("range1");
     }
-    const auto& first = model_.text("ad1");
-    const auto& second = model_.text("ad2");
     if ((second == "Damage x3" && first == "Damage x2") || (second == "Damage x2" && first == "Damage x3")) {
         platform_.messageBox("You Have Already used a damage enhancer");
-        model_.setText("ad2", kAdvantagePrompt);
+        second = kAdvantagePrompt;
     }
-    if (comesWithDoubleDamage(model_.text({"action", 0})) && model_.text("ad2") == "Damage x2") {
+    if (comesWithDoubleDamage(inputs_.action) && second == "Damage x2") {
         platform_.messageBox("This action comes with 2x damage already");
-        model_.setText("ad2", kAdvantagePrompt);
+        second = kAdvantagePrompt;
     }
 }
 
 void ActionEditor::dad1Click() {
     model_.show("dad2");
-    if (model_.text("dad1") == "No Bonus" && hasNoBonusToTakeAway(model_.text({"action", 0}))) {
+    if (inputs_.disadvantage1 == "No Bonus" && hasNoBonusToTakeAway(inputs_.action)) {
         platform_.messageBox("This has no bonus to take away");
-        model_.setText("dad1", kDisadvantagePrompt);
+        inputs_.disadvantage1 = kDisadvantagePrompt;
     }
 }
 
 void ActionEditor::dad2Click() {
-    if (model_.text("dad2") == model_.text("dad1")) {
+    auto& second = inputs_.disadvantage2;
+    if (second == inputs_.disadvantage1) {
         platform_.messageBox("You Have Already used That disadvantage");
-        model_.setText("dad2", kDisadvantagePrompt);
+        second = kDisadvantagePrompt;
     }
-    if (model_.text("dad2") == "No Bonus" && hasNoBonusToTakeAway(model_.text({"action", 0}))) {
+    if (second == "No Bonus" && hasNoBonusToTakeAway(inputs_.action)) {
         platform_.messageBox("This has no bonus to take away");
-        model_.setText("dad2", kDisadvantagePrompt);
+        second = kDisadvantagePrompt;
     }
 }
 

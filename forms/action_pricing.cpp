@@ -1,12 +1,10 @@
 // "Compile Cost of Action" prices the action being edited; "Accept Action" prices it again from the
-// controls as they are, stores it in its slot and writes its card.
+// editor as it is, stores it in its slot and writes its card.
 
 #include "core/action_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
 #include "forms/action_editor.h"
-#include "forms/character_record.h"
-#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 
 namespace chargen {
@@ -21,15 +19,15 @@ bool chosen(const std::string& text, std::string_view prompt) {
 
 ActionPricing ActionEditor::priceEditedAction(const OptionTicks& ticks) {
     auto priced = priceAction({
-        .action = model_.text({"action", 0}),
-        .level = model_.text("cmbLevel"),
+        .action = inputs_.action,
+        .level = inputs_.level,
         .ticks = ticks,
         .animalSenses = animalSensesCount(state_),
-        .ad1 = model_.text("ad1"),
-        .ad2 = model_.text("ad2"),
-        .dad1 = model_.text("dad1"),
-        .dad2 = model_.text("dad2"),
-        .range = model_.text("range1"),
+        .ad1 = inputs_.advantage1,
+        .ad2 = inputs_.advantage2,
+        .dad1 = inputs_.disadvantage1,
+        .dad2 = inputs_.disadvantage2,
+        .range = inputs_.range1,
     });
     for (const auto& message : priced.messages) {
         platform_.messageBox(message);
@@ -48,12 +46,12 @@ void ActionEditor::keepActionPricing(const ActionPricing& priced) {
 }
 
 void ActionEditor::CompileClick() {
-    const auto priced = priceEditedAction(tickedOptions(model_));
+    const auto priced = priceEditedAction(character_.options);
     keepActionPricing(priced);
     using Outcome = ActionPricing::Outcome;
     const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
                            priced.outcome != Outcome::BadRange;
-    if (workedOut && model_.text({"action", 0}) == kStealSuperpower) {
+    if (workedOut && inputs_.action == kStealSuperpower) {
         model_.hide("ad1");
         model_.hide("dad1");
     }
@@ -66,8 +64,8 @@ void ActionEditor::CompileClick() {
 
 void ActionEditor::cmdOKClick() {
     const int slot = state_.currentActionSlot;
-    const std::string name = model_.text({"action", 0});
-    const std::string levelText = model_.text("cmbLevel");
+    const std::string name = inputs_.action;
+    const std::string levelText = inputs_.level;
     const bool steal = name == kStealSuperpower;
     // The lists can be typed into after pricing. A slot without a name counts as free, so nothing may be
     // stored under an empty one; nor a level that is no whole number.
@@ -80,9 +78,9 @@ void ActionEditor::cmdOKClick() {
         platform_.messageBox("The level must be a whole number: please pick one from the list");
         return;
     }
-    // The price shown came from the controls as they were at the last Compile; a level typed over or an
+    // The price shown came from the editor as it was at the last Compile; a level typed over or an
     // option changed since would be stored at the old price. So the action is priced again as it stands.
-    const auto ticks = tickedOptions(model_);
+    const auto& ticks = character_.options;
     const auto priced = priceEditedAction(ticks);
     if (priced.outcome != ActionPricing::Outcome::Priced) {
         return;
@@ -103,10 +101,10 @@ void ActionEditor::cmdOKClick() {
 
     // All four choices are written every time, empty where none is chosen, so a choice taken back while
     // editing does not stay stored and come back at the next Edit.
-    const auto& ad1 = model_.text("ad1");
-    const auto& ad2 = model_.text("ad2");
-    const auto& dad1 = model_.text("dad1");
-    const auto& dad2 = model_.text("dad2");
+    const auto& ad1 = inputs_.advantage1;
+    const auto& ad2 = inputs_.advantage2;
+    const auto& dad1 = inputs_.disadvantage1;
+    const auto& dad2 = inputs_.disadvantage2;
     const bool firstAdvantage = chosen(ad1, "Select Advantage");
     const bool secondAdvantage = firstAdvantage && chosen(ad2, "Select Advantage");
     const bool firstDisadvantage = chosen(dad1, "Select Disadvantage");
@@ -118,9 +116,7 @@ void ActionEditor::cmdOKClick() {
     stored.disadvantage2 = secondDisadvantage ? dad2 : "";
     // The extra lines read the options priced above, and the name box, the range and the "Animal Senses"
     // modifiers as they are now.
-    stored.card =
-        acceptedActionCard(stored, levelText, actionCardInputs(ticks, model_.text("txtenter"), state_));
-    views_.showActionCard(slot);
+    stored.card = acceptedActionCard(stored, levelText, actionCardInputs(character_));
 
     for (int i = 1; i <= kActionSlots; ++i) {
         if (!state_.actions(i).isFree()) {

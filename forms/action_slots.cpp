@@ -49,8 +49,9 @@ void ActionEditor::cmdEditClick() {
     views_.showActionSlotButtons(false);
     model_.hide("lblcharactercost");
     views_.setActionEditorPrompts();
-    model_.setText({"action", 0}, state_.actions(*k).name);
-    model_.setText("cmbLevel", std::to_string(state_.actions(*k).level));
+    const auto& editing = state_.actions(*k);
+    inputs_.action = editing.name;
+    inputs_.level = std::to_string(editing.level);
     model_.show("cmbLevel");
     model_.show({"action", 0});
     model_.show("Compile");
@@ -59,26 +60,24 @@ void ActionEditor::cmdEditClick() {
     showActionOptions();
 
     // The stored choices go back into their lists; the range increase and the name box's text do not.
-    const auto& advantage1 = state_.actions(*k).advantage1;
-    const auto& advantage2 = state_.actions(*k).advantage2;
-    if (!advantage1.empty()) {
-        model_.setText("ad1", advantage1);
-        if (advantage1 == kIncreasedRange) {
+    if (!editing.advantage1.empty()) {
+        inputs_.advantage1 = editing.advantage1;
+        if (editing.advantage1 == kIncreasedRange) {
             model_.show("range1");
         }
     }
-    if (!advantage2.empty()) {
-        model_.setText("ad2", advantage2);
+    if (!editing.advantage2.empty()) {
+        inputs_.advantage2 = editing.advantage2;
         model_.show("ad2");
-        if (advantage2 == kIncreasedRange) {
+        if (editing.advantage2 == kIncreasedRange) {
             model_.show("range1");
         }
     }
-    if (!state_.actions(*k).disadvantage1.empty()) {
-        model_.setText("dad1", state_.actions(*k).disadvantage1);
+    if (!editing.disadvantage1.empty()) {
+        inputs_.disadvantage1 = editing.disadvantage1;
     }
-    if (!state_.actions(*k).disadvantage2.empty()) {
-        model_.setText("dad2", state_.actions(*k).disadvantage2);
+    if (!editing.disadvantage2.empty()) {
+        inputs_.disadvantage2 = editing.disadvantage2;
         model_.show("dad2");
     }
     views_.showActionCards(false);
@@ -88,7 +87,6 @@ void ActionEditor::freeActionSlot(int slot) {
     // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
     // would come back with the next action accepted into it.
     state_.actions(slot) = {};
-    views_.showActionCard(slot);
 }
 
 void ActionEditor::cmdRemoveClick() {

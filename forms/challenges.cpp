@@ -3,6 +3,11 @@
 // highest. Their stones are written on the cards and never counted in the total.
 
 #include "forms/challenges.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "core/challenge_table.h"
 #include "core/number_text.h"
 
@@ -13,16 +18,30 @@ namespace {
 constexpr const char* kValueLists[] = {"cmb15", "cmb13", "cmb35", "cmb24", "cmb45"};
 constexpr const char* kChallengePrompt = "Challenges";
 
+// What the value list of that name holds.
+const std::string& valueListText(const EditorInputs& inputs, std::string_view list) {
+    const std::pair<std::string_view, const std::string&> lists[] = {
+        {"cmb13", inputs.values13}, {"cmb15", inputs.values15}, {"cmb24", inputs.values24},
+        {"cmb35", inputs.values35}, {"cmb45", inputs.values45},
+    };
+    for (const auto& [name, text] : lists) {
+        if (name == list) {
+            return text;
+        }
+    }
+    throw std::out_of_range("no challenge value list " + std::string(list));
+}
+
 }  // namespace
 
 void Challenges::showChallengeInputs() {
-    const auto* row = findChallenge(model_.text("cmbChallenge1"));
+    const auto* row = findChallenge(inputs_.challenge);
     if (row != nullptr && !row->valueList.empty()) {
         model_.show(row->valueList);
     }
     if (row != nullptr && !row->namePrompt.empty()) {
         model_.show("txtchallenge1");
-        model_.setText("txtchallenge1", std::string(row->namePrompt));
+        inputs_.challengeName = row->namePrompt;
     }
     if (row == nullptr || (row->valueList.empty() && row->namePrompt.empty())) {
         for (const auto* list : kValueLists) {
@@ -34,7 +53,7 @@ void Challenges::showChallengeInputs() {
 
 void Challenges::cmbChallenge1Click() {
     showChallengeInputs();
-    const auto& picked = model_.text("cmbChallenge1");
+    const auto& picked = inputs_.challenge;
     if (!picked.empty() && picked != kChallengePrompt) {
         state_.challenges(state_.currentChallengeSlot).text = picked;
         model_.show("cmdAcceptChal");
@@ -51,7 +70,7 @@ void Challenges::cmdAcceptChalClick() {
         platform_.messageBox("Please pick a challenge before accepting it");
         return;
     }
-    const auto* row = findChallenge(model_.text("cmbChallenge1"));
+    const auto* row = findChallenge(inputs_.challenge);
     std::int16_t stones = 0;
     if (row != nullptr) {
         if (row->valueList.empty()) {
@@ -59,7 +78,7 @@ void Challenges::cmdAcceptChalClick() {
         } else {
             // The stones are the number in the value list; until one is picked there is nothing to
             // write, so the challenge stays open for the user to choose.
-            const auto value = readInt16(model_.text(row->valueList));
+            const auto value = readInt16(valueListText(inputs_, row->valueList));
             if (!value) {
                 platform_.messageBox("Please select how many stones the challenge is worth");
                 return;
@@ -71,10 +90,9 @@ void Challenges::cmdAcceptChalClick() {
     if (row != nullptr) {
         auto& accepted = state_.challenges(slot);
         accepted.cardChallenge = std::string(row->challenge);
-        accepted.cardValue = row->valueList.empty() ? std::string() : model_.text(row->valueList);
-        accepted.cardName = model_.text("txtchallenge1");
+        accepted.cardValue = row->valueList.empty() ? std::string() : valueListText(inputs_, row->valueList);
+        accepted.cardName = inputs_.challengeName;
         accepted.stones = stones;
-        views_.showChallengeCard(slot);
     }
     for (const auto* list : kValueLists) {
         model_.hide(list);
@@ -120,7 +138,7 @@ void Challenges::cmdEditChalClick() {
         for (const auto* button : {"cmdaddChal", "cmdRemoveChal", "cmdEditChal"}) {
             model_.hide(button);
         }
-        model_.setText("cmbChallenge1", state_.challenges(*k).text);
+        inputs_.challenge = state_.challenges(*k).text;
         state_.challenges(*k).stones = 0;
         model_.show("cmbChallenge1");
     }
@@ -130,7 +148,6 @@ void Challenges::cmdEditChalClick() {
 
 void Challenges::freeChallengeSlot(int slot) {
     state_.challenges(slot) = {};
-    views_.showChallengeCard(slot);
 }
 
 void Challenges::cmdRemoveChalClick() {

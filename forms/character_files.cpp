@@ -84,18 +84,19 @@ std::optional<std::string> unknownChallenge(const CharacterState& state) {
 
 }  // namespace
 
-FileHelpCommands::FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform,
-                                   ViewBlocks& views, ActionEditor& actions, ModifierEditor& modifiers,
+FileHelpCommands::FileHelpCommands(FormModel& model, Record& record, Platform& platform, ViewBlocks& views,
+                                   RecordView& recordView, ActionEditor& actions, ModifierEditor& modifiers,
                                    Challenges& challenges, History& history)
-    : Presenter(model, state, platform, views),
+    : Presenter(model, record, platform, views),
+      recordView_(recordView),
       actions_(actions),
       modifiers_(modifiers),
       challenges_(challenges),
       history_(history),
-      saved_(withoutWorkingFields(characterIn(model, state))) {}
+      saved_(withoutWorkingFields(record.character)) {}
 
 Character FileHelpCommands::currentCharacter() const {
-    return withoutWorkingFields(characterIn(model_, state_));
+    return withoutWorkingFields(character_);
 }
 
 std::string FileHelpCommands::documentName() const {
@@ -188,19 +189,13 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     // The window as it opened, then New Character: whatever this session showed or hid before (a card
     // box, the last sheet page's text) is gone, so a file opens into the same window in any session.
     model_.restoreStart();
+    recordView_.forgetShownCards();
     NewClick();
-    showCharacterIn(model_, opened);
-    // Either Luck choice shows "Balance" and "Backfire", as picking it did.
-    for (const auto* luck : {"optgood", "optbad", "Luckbalance", "LuckBackfire"}) {
-        if (model_.value(luck) == 1) {
-            model_.show("Luckbalance");
-            model_.show("LuckBackfire");
-        }
-    }
 
-    // The editors' working fields stay as they are, as New Character leaves them; the file holds the rest.
+    // The editors' working fields and inputs stay as New Character leaves them; the file holds the rest.
     const CharacterState working = state_;
-    state_ = opened.state;
+    character_ = opened;
+    recordView_.binding().agree(record_);
     state_.currentActionSlot = working.currentActionSlot;
     state_.currentModifierSlot = working.currentModifierSlot;
     state_.currentChallengeSlot = working.currentChallengeSlot;
@@ -209,15 +204,12 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     state_.modifierNumber = working.modifierNumber;
     state_.modifierCost = working.modifierCost;
     state_.visionOptionCount = working.visionOptionCount;
-
-    for (int slot = 1; slot <= kActionSlots; ++slot) {
-        views_.showActionCard(slot);
-    }
-    for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        views_.showModifierCard(slot);
-    }
-    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        views_.showChallengeCard(slot);
+    // Either Luck choice shows "Balance" and "Backfire", as picking it did.
+    for (const auto* luck : {"optgood", "optbad", "Luckbalance", "LuckBackfire"}) {
+        if (character_.options.isSet({luck})) {
+            model_.show("Luckbalance");
+            model_.show("LuckBackfire");
+        }
     }
     // The abilities' cost labels show the prices once the abilities were priced.
     const std::pair<const char*, std::int16_t> labels[] = {

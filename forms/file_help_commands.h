@@ -13,15 +13,16 @@
 #include "forms/history.h"
 #include "forms/modifier_editor.h"
 #include "forms/presenter.h"
+#include "forms/record_view.h"
 
 namespace chargen {
 
 class FileHelpCommands : public Presenter, public DocumentKeeper {
   public:
     // New Character frees every slot through the presenter that owns it; Open starts a new history.
-    FileHelpCommands(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views,
-                     ActionEditor& actions, ModifierEditor& modifiers, Challenges& challenges,
-                     History& history);
+    FileHelpCommands(FormModel& model, Record& record, Platform& platform, ViewBlocks& views,
+                     RecordView& recordView, ActionEditor& actions, ModifierEditor& modifiers,
+                     Challenges& challenges, History& history);
 
     void NewClick();
     void OpenClick();
@@ -60,8 +61,7 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     // The file the character is now in, as the character stands: nothing unsaved, a title naming it, and
     // the file first in Open Recent.
     void nowInFile(const std::filesystem::path& path);
-    // Writes the opened character into every box, list, option and card, as New Character leaves the
-    // window: no view open.
+    // Takes the opened character as the record's, into a window as New Character leaves it: no view open.
     void showOpenedCharacter(const Character& opened);
     void putFirstInRecentFiles(const std::filesystem::path& path);
     // Whether a file may be written at path: it is not there, it is the character's own file, or the user
@@ -70,6 +70,7 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     // The name the title and the questions call the character by.
     std::string documentName() const;
 
+    RecordView& recordView_;
     ActionEditor& actions_;
     ModifierEditor& modifiers_;
     Challenges& challenges_;

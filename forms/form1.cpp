@@ -1,34 +1,52 @@
 #include "forms/form1.h"
 
-#include "forms/character_record.h"
 #include "forms/form1_tables.h"
 
 namespace chargen {
 
+namespace {
+
+// The record of a window that has just opened: every input as its control starts.
+Record startRecord(const FormModel& model, const RecordBinding& binding) {
+    Record record;
+    binding.startInputs(model, record);
+    return record;
+}
+
+}  // namespace
+
 Form1::Form1(Platform& platform)
     : platform_(platform),
       model_(form1Window(), form1Controls(), form1Menus()),
-      views_(model_, state_),
-      identity_(model_, state_, platform_, views_),
-      abilities_(model_, state_, platform_, views_),
-      actions_(model_, state_, platform_, views_),
-      modifiers_(model_, state_, platform_, views_),
-      challenges_(model_, state_, platform_, views_),
-      sheet_(model_, state_, platform_, views_),
-      history_(model_, state_, {"New"}),
-      files_(model_, state_, platform_, views_, actions_, modifiers_, challenges_, history_) {
+      recordView_(model_),
+      record_(startRecord(model_, recordView_.binding())),
+      views_(model_, record_.editors),
+      identity_(model_, record_, platform_, views_),
+      abilities_(model_, record_, platform_, views_),
+      actions_(model_, record_, platform_, views_),
+      modifiers_(model_, record_, platform_, views_),
+      challenges_(model_, record_, platform_, views_),
+      sheet_(model_, record_, platform_, views_),
+      history_(model_, record_.character.state, {"New"}),
+      files_(model_, record_, platform_, views_, recordView_, actions_, modifiers_, challenges_, history_) {
     registerHandlers();
     history_.setDocumentKeeper(&files_);
-    model_.onAfterUserInput([this] {
-        history_.inputDone();
-        if (history_.lastInputChangedEntries()) {
-            files_.refreshTitle();
-        }
-    });
+    model_.onUserInput([this](ControlId id) { recordView_.binding().take(id, model_, record_); });
+    model_.onAfterUserInput([this] { commandDone(); });
 }
 
-Character Form1::record() const {
-    return characterIn(model_, state_);
+void Form1::openAtStart(const std::filesystem::path& path) {
+    files_.openAtStart(path);
+    recordView_.show(record_, model_);
+    history_.clear();
+}
+
+void Form1::commandDone() {
+    recordView_.show(record_, model_);
+    history_.inputDone();
+    if (history_.lastInputChangedEntries()) {
+        files_.refreshTitle();
+    }
 }
 
 void Form1::registerHandlers() {
@@ -38,8 +56,14 @@ void Form1::registerHandlers() {
     model_.onMenu("Save", [this] { files_.SaveClick(); });
     model_.onMenu("SaveAs", [this] { files_.SaveAsClick(); });
     model_.onMenu("ExportPdf", [this] { files_.ExportPdfClick(); });
-    model_.onMenu("Undo", [this] { history_.undo(); });
-    model_.onMenu("Redo", [this] { history_.redo(); });
+    model_.onMenu("Undo", [this] {
+        history_.undo();
+        recordView_.binding().takeAll(model_, record_);
+    });
+    model_.onMenu("Redo", [this] {
+        history_.redo();
+        recordView_.binding().takeAll(model_, record_);
+    });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window: its controls as data, the character record, and one presenter a view, each handling
-// the events of its own controls. Form1 owns them all and routes every event to its handler.
+// The main window: its controls as data, the record they show (the character and the editors' inputs),
+// and one presenter a view, each handling the events of its own controls. Form1 owns them all, routes
+// every event to its handler and, once a command is done, draws the record into the window.
 
 #include <filesystem>
 
@@ -16,6 +17,8 @@
 #include "forms/identity_view.h"
 #include "forms/modifier_editor.h"
 #include "forms/platform.h"
+#include "forms/record.h"
+#include "forms/record_view.h"
 #include "forms/sheet_pages.h"
 #include "forms/view_blocks.h"
 
@@ -30,13 +33,12 @@ class Form1 {
 
     FormModel& model() { return model_; }
     const FormModel& model() const { return model_; }
-    const CharacterState& state() const { return state_; }
-    // The whole character: the record of prices and slots with what the user has typed, picked and
-    // ticked in the window's boxes, gathered from them as they stand.
-    Character record() const;
+    const CharacterState& state() const { return record_.character.state; }
+    // The whole character as the window shows it.
+    const Character& record() const { return record_.character; }
 
     // A file named when the program starts, opened as Open Character opens it.
-    void openAtStart(const std::filesystem::path& path) { files_.openAtStart(path); }
+    void openAtStart(const std::filesystem::path& path);
     // The close button: asks whether to save changes that are in no file; true when the window may close.
     bool mayClose() { return files_.mayDiscardChanges(); }
     // Whether the character has changes that are in no file.
@@ -45,10 +47,13 @@ class Form1 {
 
   private:
     void registerHandlers();
+    // What follows every command: the window drawn from the record, the history and the title.
+    void commandDone();
 
     Platform& platform_;
     FormModel model_;
-    CharacterState state_;
+    RecordView recordView_;
+    Record record_;
     ViewBlocks views_;
     IdentityView identity_;
     AbilitiesView abilities_;

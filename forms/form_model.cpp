@@ -197,8 +197,7 @@ void FormModel::setVisible(Ref ref, bool visible) {
     }
 }
 
-void FormModel::setCaption(Ref ref, std::string caption) {
-    const auto at = id(ref);
+void FormModel::setCaption(ControlId at, std::string caption) {
     auto& c = mutableControl(at);
     if (c.caption != caption) {
         c.caption = std::move(caption);
@@ -206,8 +205,7 @@ void FormModel::setCaption(Ref ref, std::string caption) {
     }
 }
 
-void FormModel::setText(Ref ref, std::string text) {
-    const auto at = id(ref);
+void FormModel::setText(ControlId at, std::string text) {
     auto& c = mutableControl(at);
     if (c.text != text) {
         c.text = std::move(text);
@@ -215,8 +213,7 @@ void FormModel::setText(Ref ref, std::string text) {
     }
 }
 
-void FormModel::setValue(Ref ref, int value) {
-    const auto at = id(ref);
+void FormModel::setValue(ControlId at, int value) {
     auto& c = mutableControl(at);
     if (c.value != value) {
         c.value = value;
@@ -287,6 +284,7 @@ void FormModel::putBackUserInput() {
         c.value = before.value;
         notify(before.id, Property::Value);
     }
+    userChanged(before.id);
 }
 
 FormModel::UserInputScope::UserInputScope(FormModel& model, UserCommand command) : model_(model) {
@@ -329,6 +327,7 @@ void FormModel::userType(ControlId id, std::string text) {
         c.text = std::move(text);
         notify(id, Property::Text);
     }
+    userChanged(id);
 }
 
 void FormModel::userPick(ControlId id, std::string item) {
@@ -346,6 +345,7 @@ void FormModel::userCheck(ControlId id, int value) {
         c.value = value;
         notify(id, Property::Value);
     }
+    userChanged(id);
     raiseClick(id, std::move(before));
 }
 
@@ -357,6 +357,7 @@ void FormModel::userSelect(ControlId id) {
         if (other != id && c.kind == ControlKind::OptionButton && c.container == group && c.value != 0) {
             c.value = 0;
             notify(other, Property::Value);
+            userChanged(other);
         }
     }
     auto& selected = mutableControl(id);
@@ -364,6 +365,7 @@ void FormModel::userSelect(ControlId id) {
         selected.value = 1;
         notify(id, Property::Value);
     }
+    userChanged(id);
     raiseClick(id);
 }
 

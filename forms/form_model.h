@@ -214,9 +214,18 @@ class FormModel {
     void setVisible(Ref ref, bool visible);
     void show(Ref ref) { setVisible(ref, true); }
     void hide(Ref ref) { setVisible(ref, false); }
-    void setCaption(Ref ref, std::string caption);
-    void setText(Ref ref, std::string text);
-    void setValue(Ref ref, int value);
+    void setCaption(Ref ref, std::string caption) { setCaption(id(ref), std::move(caption)); }
+    void setText(Ref ref, std::string text) { setText(id(ref), std::move(text)); }
+    void setValue(Ref ref, int value) { setValue(id(ref), value); }
+    // The same by id, for a caller that looked its controls up once.
+    void setCaption(ControlId id, std::string caption);
+    void setText(ControlId id, std::string text);
+    void setValue(ControlId id, int value);
+    // The Text and Value a control's table row starts it with.
+    const std::string& startText(ControlId id) const {
+        return startInputs_.at(static_cast<std::size_t>(id)).text;
+    }
+    int startValue(ControlId id) const { return startInputs_.at(static_cast<std::size_t>(id)).value; }
     // Every text and combo box back to the Text its table row starts it with, and every check box and
     // option button to its start Value and Visible (so "Balance" and "Backfire" wait for a Luck choice
     // again). Captions, and the Visible of other kinds, stay as they are.
@@ -268,6 +277,10 @@ class FormModel {
     // Runs once after each user* call and menu choice, when its handlers are done: what follows every
     // input of the user (the title's modified marker) hangs on it.
     void onAfterUserInput(Handler handler) { afterUserInput_ = std::move(handler); }
+    // Runs for every control whose Text or Value the user changed, as soon as it changed and before any
+    // handler runs (an option button cleared by selecting another one included), and again for the
+    // control putBackUserInput puts back: whoever keeps what the controls hold hears of it here.
+    void onUserInput(std::function<void(ControlId)> handler) { userInput_ = std::move(handler); }
 
     // The title the window shows, and whether it marks unsaved changes. It starts as the window's caption.
     // As in Qt, "[*]" in it is where the modified marker goes.
@@ -326,6 +339,12 @@ class FormModel {
     std::unordered_map<std::string, Handler> menuHandlers_;
     std::unordered_map<std::string, std::function<void(int)>> menuItemHandlers_;
     Handler afterUserInput_;
+    std::function<void(ControlId)> userInput_;
+    void userChanged(ControlId id) const {
+        if (userInput_) {
+            userInput_(id);
+        }
+    }
     int userInputDepth_ = 0;
     std::string title_;
     bool modified_ = false;

@@ -1,5 +1,5 @@
-// The Info view. Its boxes need no handler: what is typed stays in them and is read from them when the
-// sheet is written.
+// The Info view. Its boxes need no handler: what is typed goes into the record's identity, which the
+// sheet is written from.
 
 #include "forms/identity_view.h"
 

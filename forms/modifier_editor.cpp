@@ -44,7 +44,7 @@ const std::vector<const char*>& modifierPanelsHidden() {
 }
 
 void ModifierEditor::showModifierPanel() {
-    const auto& modifier = model_.text("Modifier");
+    const auto& modifier = inputs_.modifier;
     for (const auto& panel : modifierPanels()) {
         if (panel.modifier == modifier) {
             for (const auto* control : panel.shows) {

@@ -1,11 +1,10 @@
 // "Compile cost of modifier" prices the modifier being edited; "Accept Modifier" prices it again from
-// the controls as they are, stores it in its slot and writes its card.
+// the editor as it is, stores it in its slot and writes its card.
 
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
 #include "forms/modifier_editor.h"
-#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 #include "sheet/modifier_card.h"
 
@@ -13,9 +12,9 @@ namespace chargen {
 
 ModifierPricing ModifierEditor::priceEditedModifier(const OptionTicks& ticks) {
     auto priced = chargen::priceModifier({
-        .modifier = model_.text("Modifier"),
-        .level = model_.text("cmbModLevel"),
-        .durability = model_.text("cmbdur1"),
+        .modifier = inputs_.modifier,
+        .level = inputs_.modifierLevel,
+        .durability = character_.abilities.durability,
         .ticks = ticks,
         .state = &state_,
     });
@@ -42,7 +41,7 @@ void ModifierEditor::keepModifierPricing(const ModifierPricing& priced) {
 }
 
 void ModifierEditor::cmdcompilemodClick() {
-    const auto priced = priceEditedModifier(tickedOptions(model_));
+    const auto priced = priceEditedModifier(character_.options);
     if (!priced.refused) {
         keepModifierPricing(priced);
     }
@@ -53,7 +52,6 @@ bool ModifierEditor::askForModifierChoices(const std::string& name, std::string_
                                            const OptionTicks& ticks) {
     if (name == kArmorPenetration && state_.closeCombatCount != 0) {
         state_.actions(state_.closeCombatSlot).card.lines.emplace_back("Armor Penetration");
-        views_.showActionCard(state_.closeCombatSlot);
     } else if (name == "Toughness" && levelText.empty()) {
         platform_.messageBox("Please select the level");
     } else if (name == kHealingFactor && !ticks.isSet({"optreg"}) && !ticks.isSet({"optadvanced"})) {
@@ -80,18 +78,17 @@ void ModifierEditor::cmdAcceptClick() {
     const int slot = state_.currentModifierSlot;
     // The list can be typed empty after pricing; a slot without a name counts as free, so nothing may be
     // stored under an empty one.
-    if (model_.text("Modifier").empty()) {
+    if (inputs_.modifier.empty()) {
         platform_.messageBox("Please pick a modifier before accepting it");
         return;
     }
-    // Gathered once: the pricing and the card read the same options.
-    const auto ticks = tickedOptions(model_);
+    const auto& ticks = character_.options;
     const auto priced = priceEditedModifier(ticks);
     if (priced.refused) {
         return;
     }
-    const std::string name = model_.text("Modifier");
-    const std::string levelText = model_.text("cmbModLevel");
+    const std::string name = inputs_.modifier;
+    const std::string levelText = inputs_.modifierLevel;
     // The level list can be typed into; a level that is no whole number cannot be stored. Nor can a cost
     // that takes the total beyond what the program counts.
     const auto level = readInt16(levelText);
@@ -121,7 +118,6 @@ void ModifierEditor::cmdAcceptClick() {
     // The card is written after the questions, since limited prescience names the action answered.
     if (askForModifierChoices(name, levelText, ticks)) {
         stored.card = acceptedModifierCard(stored, levelText, {.ticks = ticks, .state = state_});
-        views_.showModifierCard(slot);
     } else {
         freeModifierSlot(slot);
     }

@@ -39,12 +39,12 @@ void ModifierEditor::cmdEditModClick() {
     if (!state_.modifiers(*k).isFree()) {
         state_.currentModifierSlot = static_cast<std::int16_t>(*k);
         views_.showModifierSlotButtons(false);
-        model_.setText("Modifier", state_.modifiers(*k).name);
+        inputs_.modifier = state_.modifiers(*k).name;
         for (const auto* control : {"cmdcompilemod", "lblCost", "lblmod"}) {
             model_.show(control);
         }
         if (state_.modifiers(*k).level != 0) {
-            model_.setText("cmbModLevel", std::to_string(state_.modifiers(*k).level));
+            inputs_.modifierLevel = std::to_string(state_.modifiers(*k).level);
             model_.show("cmbModLevel");
         }
         model_.show("Modifier");
@@ -61,7 +61,6 @@ void ModifierEditor::freeModifierSlot(int slot) {
     // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
     // next modifier accepted into it, nor shows on the sheet.
     state_.modifiers(slot) = {};
-    views_.showModifierCard(slot);
 }
 
 void ModifierEditor::cmdRemoveModClick() {

@@ -11,9 +11,11 @@ void FileHelpCommands::NewClick() {
     model_.show("lbltotototot");
     model_.show("lbltotal");
 
-    // A new hero starts from nothing the last one chose: every box and list shows its start text (the
+    // A new hero starts from nothing the last one chose: every box and list holds its start text (the
     // identity prompts, "1" in the level lists, the editors' prompts, the name boxes empty) and every
-    // option is unticked, as when the window opened, so no earlier tick prices the next character.
+    // option is unticked, as when the window opened, so no earlier tick prices the next character. The
+    // options' own Visible goes back too, so "Balance" and "Backfire" wait for a Luck choice again.
+    recordView_.binding().startInputs(model_, record_);
     model_.restoreStartInputs();
 
     for (const auto* label :

@@ -1,22 +1,30 @@
 #pragma once
 
-// What every presenter of the main window works with: the window model, the record of prices and slots,
-// the platform for messages and questions, and the view blocks they share. Form1 owns all of these and
-// each presenter; a presenter handles the events of its own view.
+// What every presenter of the main window works with: the window model, the record (the character and the
+// editors' inputs), the platform for messages and questions, and the view blocks they share. Form1 owns
+// all of these and each presenter; a presenter handles the events of its own view. A handler reads and
+// writes the record; the window follows it once the command is done.
 
 #include <string>
 
 #include "core/character_state.h"
 #include "forms/form_model.h"
 #include "forms/platform.h"
+#include "forms/record.h"
 #include "forms/view_blocks.h"
 
 namespace chargen {
 
 class Presenter {
   public:
-    Presenter(FormModel& model, CharacterState& state, Platform& platform, ViewBlocks& views)
-        : model_(model), state_(state), platform_(platform), views_(views) {}
+    Presenter(FormModel& model, Record& record, Platform& platform, ViewBlocks& views)
+        : model_(model),
+          record_(record),
+          character_(record.character),
+          state_(record.character.state),
+          inputs_(record.editors),
+          platform_(platform),
+          views_(views) {}
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
@@ -31,7 +39,10 @@ class Presenter {
     void recomputeTotal();
 
     FormModel& model_;
-    CharacterState& state_;
+    Record& record_;
+    Character& character_;
+    CharacterState& state_;  // the character's prices and slots
+    EditorInputs& inputs_;
     Platform& platform_;
     ViewBlocks& views_;
 };

@@ -2,8 +2,6 @@
 // the sheet label; page 2 rebuilds the nine action cards from the slots and the current options.
 
 #include "forms/sheet_pages.h"
-#include "forms/character_record.h"
-#include "forms/ticked_options.h"
 #include "sheet/action_card.h"
 #include "sheet/character_sheet.h"
 
@@ -32,7 +30,7 @@ void SheetPages::page1Click() {
     hideEverythingForSheet();
     model_.show("cad1");
 
-    const auto page = buildSheetPage1(characterIn(model_, state_));
+    const auto page = buildSheetPage1(character_);
     for (int i = 0; i < page.healingFactorsWithoutType; ++i) {
         platform_.messageBox("Please Selct type of Healing factor");
     }
@@ -42,13 +40,9 @@ void SheetPages::page1Click() {
 void SheetPages::page2Click() {
     views_.showActionCards(true);
     hideEverythingForSheet();
-    // The cards read only the options, the name box and the slots: no need to copy the whole record.
-    const OptionTicks ticks = tickedOptions(model_);
-    const auto inputs = actionCardInputs(ticks, model_.text("txtenter"), state_);
-    for (int slot = 1; slot <= kActionSlots; ++slot) {
-        auto& stored = state_.actions(slot);
+    const auto inputs = actionCardInputs(character_);
+    for (auto& stored : state_.actions) {
         stored.card = sheetPage2ActionCard(stored, inputs);
-        views_.showActionCard(slot);
     }
     model_.hide("cad1");
 }

@@ -1,8 +1,5 @@
 #include "forms/view_blocks.h"
 #include "forms/form1_tables.h"
-#include "sheet/action_card.h"
-#include "sheet/challenge_card.h"
-#include "sheet/modifier_card.h"
 
 namespace chargen {
 
@@ -25,8 +22,8 @@ void ViewBlocks::resetModifierEditor() {
     for (const auto& frame : modifierOptionFrames()) {
         model_.hide({frame.name, frame.index});
     }
-    model_.setText("Modifier", "Select Modifier");
-    model_.setText("cmbModLevel", "");
+    inputs_.modifier = "Select Modifier";
+    inputs_.modifierLevel.clear();
 }
 
 void ViewBlocks::hideChallengeEditor() {
@@ -106,14 +103,14 @@ void ViewBlocks::showModifierSlotButtons(bool shown) {
 }
 
 void ViewBlocks::setActionEditorPrompts() {
-    model_.setText({"action", 0}, "Select Action");
-    model_.setText("cmbLevel", "Level");
-    model_.setText("ad1", "Select Advantage");
-    model_.setText("ad2", "Select Advantage");
-    model_.setText("range1", "");
-    model_.setText("range2", "");
-    model_.setText("dad1", "Select Disadvantage");
-    model_.setText("dad2", "Select Disadvantage");
+    inputs_.action = "Select Action";
+    inputs_.level = "Level";
+    inputs_.advantage1 = "Select Advantage";
+    inputs_.advantage2 = "Select Advantage";
+    inputs_.range1.clear();
+    inputs_.range2.clear();
+    inputs_.disadvantage1 = "Select Disadvantage";
+    inputs_.disadvantage2 = "Select Disadvantage";
 }
 
 void ViewBlocks::applyViewCommonBlocks() {
@@ -128,18 +125,6 @@ void ViewBlocks::applyViewCommonBlocks() {
     showChallengeCards(false);
     model_.hide("cad1");
     model_.hide("lblcharactercost");
-}
-
-void ViewBlocks::showActionCard(int slot) {
-    model_.setCaption({"actionbox", slot}, actionCardText(state_.actions(slot).card));
-}
-
-void ViewBlocks::showModifierCard(int slot) {
-    model_.setCaption({"ModifierBox", slot}, modifierCardText(state_.modifiers(slot).card));
-}
-
-void ViewBlocks::showChallengeCard(int slot) {
-    model_.setCaption({"ChallengeBox", slot}, challengeCard(state_.challenges(slot)));
 }
 
 }  // namespace chargen

@@ -2,16 +2,16 @@
 
 // The view blocks: fixed sets of writes that open and close the views, shared by the presenters of the
 // main window. A handler applying a block may write some of the same controls again afterwards; the last
-// write wins. The card boxes are written here too, and only ever from their slots.
+// write wins. The editors' prompts are written into the record, whose inputs the boxes show.
 
-#include "core/character_state.h"
 #include "forms/form_model.h"
+#include "forms/record.h"
 
 namespace chargen {
 
 class ViewBlocks {
   public:
-    ViewBlocks(FormModel& model, const CharacterState& state) : model_(model), state_(state) {}
+    ViewBlocks(FormModel& model, EditorInputs& inputs) : model_(model), inputs_(inputs) {}
 
     void resetActionEditor();
     void setActionEditorPrompts();
@@ -32,14 +32,9 @@ class ViewBlocks {
     // what was being edited, and the slots keep their contents.
     void applyViewCommonBlocks();
 
-    // The slot's card into its box.
-    void showActionCard(int slot);
-    void showModifierCard(int slot);
-    void showChallengeCard(int slot);
-
   private:
     FormModel& model_;
-    const CharacterState& state_;
+    EditorInputs& inputs_;
 };
 
 }  // namespace chargen

@@ -14,15 +14,10 @@ int animalSensesCount(const CharacterState& state) {
 }
 
 ActionCardInputs actionCardInputs(const Character& character) {
-    return actionCardInputs(character.options, character.nameBox, character.state);
-}
-
-ActionCardInputs actionCardInputs(const OptionTicks& ticks, std::string_view nameBox,
-                                  const CharacterState& state) {
-    return {.ticks = ticks,
-            .range = state.actionRange,
-            .animalSenses = animalSensesCount(state),
-            .nameBox = nameBox};
+    return {.ticks = character.options,
+            .range = character.state.actionRange,
+            .animalSenses = animalSensesCount(character.state),
+            .nameBox = character.nameBox};
 }
 
 std::string formatCardHeader(std::string_view name, std::string_view level) {

@@ -36,10 +36,6 @@ int animalSensesCount(const CharacterState& state);
 
 // The inputs as the record holds them now; they view the record and live no longer than it.
 ActionCardInputs actionCardInputs(const Character& character);
-// The same from the record's parts, for a caller that holds the ticks and the name box without a whole
-// record; the inputs view them and live no longer than they do.
-ActionCardInputs actionCardInputs(const OptionTicks& ticks, std::string_view nameBox,
-                                  const CharacterState& state);
 
 // Which card: the one written on acceptance, or the one rebuilt for the sheet's second page, on which
 // three actions carry "Agility or Strength Bonus" first.
