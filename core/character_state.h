@@ -103,7 +103,8 @@ struct ChallengeSlot {
     bool operator==(const ChallengeSlot&) const = default;
 };
 
-struct CharacterState {
+// The record's numbers and its one text outside the slots.
+struct StateFigures {
     std::int16_t abilitiesCost = 0;
     std::int16_t intelligenceCost = 0;
     std::int16_t strengthCost = 0;
@@ -124,6 +125,10 @@ struct CharacterState {
     std::int16_t currentChallengeSlot = 0;
     std::string editChoice;
 
+    bool operator==(const StateFigures&) const = default;
+};
+
+struct CharacterState : StateFigures {
     SlotArray<ActionSlot, kActionSlots> actions;
     SlotArray<ModifierSlot, kModifierSlots> modifiers;
     SlotArray<ChallengeSlot, kChallengeSlots> challenges;

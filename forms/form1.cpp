@@ -27,7 +27,7 @@ Form1::Form1(Platform& platform)
       modifiers_(model_, record_, platform_, views_),
       challenges_(model_, record_, platform_, views_),
       sheet_(model_, record_, platform_, views_),
-      history_(model_, record_.character.state, {"New"}),
+      history_(model_, record_, {"New"}),
       files_(model_, record_, platform_, views_, recordView_, actions_, modifiers_, challenges_, history_) {
     registerHandlers();
     history_.setDocumentKeeper(&files_);
@@ -56,14 +56,8 @@ void Form1::registerHandlers() {
     model_.onMenu("Save", [this] { files_.SaveClick(); });
     model_.onMenu("SaveAs", [this] { files_.SaveAsClick(); });
     model_.onMenu("ExportPdf", [this] { files_.ExportPdfClick(); });
-    model_.onMenu("Undo", [this] {
-        history_.undo();
-        recordView_.binding().takeAll(model_, record_);
-    });
-    model_.onMenu("Redo", [this] {
-        history_.redo();
-        recordView_.binding().takeAll(model_, record_);
-    });
+    model_.onMenu("Undo", [this] { history_.undo(); });
+    model_.onMenu("Redo", [this] { history_.redo(); });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

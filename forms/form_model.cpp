@@ -180,29 +180,42 @@ bool FormModel::isShown(ControlId id) const {
 }
 
 void FormModel::notify(ControlId id, Property property) {
-    if (notingChanges_) {
-        changes_.push_back({id, property});
-    }
     if (observer_ != nullptr) {
         observer_->propertyChanged(id, property);
     }
 }
 
-void FormModel::setVisible(Ref ref, bool visible) {
-    const auto at = id(ref);
+void FormModel::changeVisible(ControlId at, bool visible) {
     auto& c = mutableControl(at);
-    if (c.visible != visible) {
-        c.visible = visible;
-        notify(at, Property::Visible);
+    if (c.visible == visible) {
+        return;
     }
+    if (notingChanges_) {
+        changes_.push_back({{at, Property::Visible}, static_cast<int>(c.visible), {}});
+    }
+    c.visible = visible;
+    notify(at, Property::Visible);
+}
+
+void FormModel::changeCaption(ControlId at, std::string caption) {
+    auto& c = mutableControl(at);
+    if (c.caption == caption) {
+        return;
+    }
+    if (notingChanges_) {
+        changes_.push_back({{at, Property::Caption}, 0, std::exchange(c.caption, std::move(caption))});
+    } else {
+        c.caption = std::move(caption);
+    }
+    notify(at, Property::Caption);
+}
+
+void FormModel::setVisible(Ref ref, bool visible) {
+    changeVisible(id(ref), visible);
 }
 
 void FormModel::setCaption(ControlId at, std::string caption) {
-    auto& c = mutableControl(at);
-    if (c.caption != caption) {
-        c.caption = std::move(caption);
-        notify(at, Property::Caption);
-    }
+    changeCaption(at, std::move(caption));
 }
 
 void FormModel::setText(ControlId at, std::string text) {
@@ -236,10 +249,7 @@ void FormModel::restoreStartInputs() {
             c.value = start.value;
             notify(at, Property::Value);
         }
-        if (c.visible != start.visible) {
-            c.visible = start.visible;
-            notify(at, Property::Visible);
-        }
+        changeVisible(at, start.visible);
     }
 }
 
@@ -247,15 +257,8 @@ void FormModel::restoreStart() {
     restoreStartInputs();
     for (ControlId at = 0; at < controlCount(); ++at) {
         const auto& start = startInputs_.at(static_cast<std::size_t>(at));
-        auto& c = mutableControl(at);
-        if (c.visible != start.visible) {
-            c.visible = start.visible;
-            notify(at, Property::Visible);
-        }
-        if (c.caption != start.caption) {
-            c.caption = start.caption;
-            notify(at, Property::Caption);
-        }
+        changeVisible(at, start.visible);
+        changeCaption(at, start.caption);
     }
 }
 
@@ -447,51 +450,15 @@ void FormModel::noteChanges(bool on) {
     changes_.clear();
 }
 
-std::vector<PropertyRef> FormModel::takeChanges() {
+std::vector<NotedChange> FormModel::takeChanges() {
     return std::exchange(changes_, {});
 }
 
-std::string_view FormModel::textOf(PropertyRef ref) const {
-    const auto& c = control(ref.id);
-    return ref.property == Property::Caption ? std::string_view(c.caption)
-           : ref.property == Property::Text  ? std::string_view(c.text)
-                                             : std::string_view();
-}
-
-int FormModel::numberOf(PropertyRef ref) const {
-    const auto& c = control(ref.id);
-    return ref.property == Property::Visible ? static_cast<int>(c.visible)
-           : ref.property == Property::Value ? c.value
-                                             : 0;
-}
-
-void FormModel::setProperty(PropertyRef ref, std::string_view text, int number) {
-    auto& c = mutableControl(ref.id);
-    switch (ref.property) {
-        case Property::Visible:
-            if (c.visible != (number != 0)) {
-                c.visible = number != 0;
-                notify(ref.id, ref.property);
-            }
-            break;
-        case Property::Caption:
-            if (c.caption != text) {
-                c.caption = text;
-                notify(ref.id, ref.property);
-            }
-            break;
-        case Property::Text:
-            if (c.text != text) {
-                c.text = text;
-                notify(ref.id, ref.property);
-            }
-            break;
-        case Property::Value:
-            if (c.value != number) {
-                c.value = number;
-                notify(ref.id, ref.property);
-            }
-            break;
+void FormModel::putBack(const NotedChange& change) {
+    if (change.ref.property == Property::Visible) {
+        changeVisible(change.ref.id, change.number != 0);
+    } else if (change.ref.property == Property::Caption) {
+        changeCaption(change.ref.id, change.text);
     }
 }
 

@@ -163,12 +163,19 @@ class FormObserver {
     virtual void menuCommandChanged(const MenuCommandSpec& /*command*/) {}
 };
 
-// One property of a control as it was changed, for whoever keeps a record of changes.
+// One property of a control.
 struct PropertyRef {
     ControlId id = 0;
     Property property = Property::Visible;
 
     bool operator==(const PropertyRef&) const = default;
+};
+
+// A Visible or Caption as it was before a change: a number (Visible) or a text (Caption).
+struct NotedChange {
+    PropertyRef ref;
+    int number = 0;
+    std::string text;
 };
 
 // What the user did, as the outermost user* call or menu choice names it.
@@ -262,13 +269,13 @@ class FormModel {
 
     // The user input under way, or the last one when none is.
     const UserCommand& lastUserCommand() const { return userCommand_; }
-    // While on, every property that changes is noted, in order, until takeChanges hands the notes over.
+    // While on, every change of what the window shows of its own (a control's Visible or Caption) is
+    // noted, in order, with what it was before, until takeChanges hands the notes over. Texts and values
+    // are what the controls hold, and whoever keeps that keeps them.
     void noteChanges(bool on);
-    std::vector<PropertyRef> takeChanges();
-    // A property's text (Caption or Text) or number (Visible or Value), and setting it as set* does.
-    std::string_view textOf(PropertyRef ref) const;
-    int numberOf(PropertyRef ref) const;
-    void setProperty(PropertyRef ref, std::string_view text, int number);
+    std::vector<NotedChange> takeChanges();
+    // Sets the property back to what the note says it was, as setVisible or setCaption does.
+    void putBack(const NotedChange& change);
 
     void onClick(Ref ref, Handler handler);
     void onKeyPress(Handler handler) { keyPress_ = std::move(handler); }
@@ -297,6 +304,9 @@ class FormModel {
     MenuCommandSpec* findMenuCommand(std::string_view command);
     Control& mutableControl(ControlId id) { return controls_.at(static_cast<std::size_t>(id)); }
     void notify(ControlId id, Property property);
+    // What every change of a Visible or a Caption goes through, so that it is noted.
+    void changeVisible(ControlId id, bool visible);
+    void changeCaption(ControlId id, std::string caption);
     // What a pick or tick found in its control, for putBackUserInput.
     struct UserInput {
         ControlId id = 0;
@@ -352,7 +362,7 @@ class FormModel {
     std::optional<UserInput> inputBeingHandled_;
     UserCommand userCommand_;
     bool notingChanges_ = false;
-    std::vector<PropertyRef> changes_;
+    std::vector<NotedChange> changes_;
     FormObserver* observer_ = nullptr;
 };
 

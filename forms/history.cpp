@@ -7,33 +7,14 @@ namespace chargen {
 
 namespace {
 
-// Every number of the record outside its slots, in the order of the record.
-constexpr std::array<std::int16_t CharacterState::*, History::kNumberFields> kNumberFields = {
-    &CharacterState::abilitiesCost,       &CharacterState::intelligenceCost,
-    &CharacterState::strengthCost,        &CharacterState::agilityCost,
-    &CharacterState::speedCost,           &CharacterState::durabilityCost,
-    &CharacterState::actionCost,          &CharacterState::actionRange,
-    &CharacterState::modifierNumber,      &CharacterState::modifierCost,
-    &CharacterState::visionOptionCount,   &CharacterState::closeCombatCount,
-    &CharacterState::closeCombatSlot,     &CharacterState::prescienceActionSlot,
-    &CharacterState::totalCost,           &CharacterState::currentActionSlot,
-    &CharacterState::currentModifierSlot, &CharacterState::currentChallengeSlot,
-};
-
-History::Scalars scalarsOf(const CharacterState& state) {
-    History::Scalars out;
-    for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-        out.numbers.at(i) = state.*kNumberFields.at(i);
+// A part of the record that differs from what was recorded: the change is kept, and recorded is brought
+// up to date.
+template <typename Value>
+void notePart(Value& recorded, const Value& now, History::Change<Value>& out) {
+    if (recorded != now) {
+        out.emplace(std::move(recorded), now);
+        recorded = now;
     }
-    out.editChoice = state.editChoice;
-    return out;
-}
-
-void setScalars(CharacterState& state, const History::Scalars& scalars) {
-    for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-        state.*kNumberFields.at(i) = scalars.numbers.at(i);
-    }
-    state.editChoice = scalars.editChoice;
 }
 
 // The slots of one array that differ between what was recorded and what is now; recorded is brought up
@@ -54,6 +35,40 @@ void applySlotChanges(SlotArray<Slot, Count>& slots, const std::vector<History::
                       bool forward) {
     for (const auto& change : changes) {
         slots(change.slot) = forward ? change.after : change.before;
+    }
+}
+
+template <typename Value>
+void applyPart(Value& part, const History::Change<Value>& change, bool forward) {
+    if (change) {
+        part = forward ? change->second : change->first;
+    }
+}
+
+bool tickBefore(const OptionTicks::Tick& a, const OptionTicks::Tick& b) {
+    const int names = a.name.compare(b.name);
+    return names < 0 || (names == 0 && a.index < b.index);
+}
+
+// The ticks set or cleared since what was recorded, in one walk through both (they are in the same
+// order); recorded is brought up to date.
+void collectTickChanges(OptionTicks& recorded, const OptionTicks& now,
+                        std::vector<History::TickChange>& out) {
+    const auto before = out.size();
+    auto was = recorded.begin();
+    auto is = now.begin();
+    while (was != recorded.end() || is != now.end()) {
+        if (is == now.end() || (was != recorded.end() && tickBefore(*was, *is))) {
+            out.push_back({*was++, true, false});
+        } else if (was == recorded.end() || tickBefore(*is, *was)) {
+            out.push_back({*is++, false, true});
+        } else {
+            ++was;
+            ++is;
+        }
+    }
+    if (out.size() != before) {
+        recorded = now;
     }
 }
 
@@ -112,20 +127,19 @@ std::string plainCaption(std::string_view caption) {
 
 }  // namespace
 
-History::History(FormModel& model, CharacterState& state, std::vector<std::string> stepCommands)
-    : model_(model), state_(state), stepCommands_(std::move(stepCommands)) {
+History::History(FormModel& model, Record& record, std::vector<std::string> stepCommands)
+    : model_(model), record_(record), stepCommands_(std::move(stepCommands)) {
     clear();
+}
+
+bool History::RecordChange::empty() const {
+    return !identity && !abilities && ticks.empty() && !nameBox && !editors && !figures && actions.empty() &&
+           modifiers.empty() && challenges.empty();
 }
 
 void History::clear() {
     model_.noteChanges(true);
-    shown_.clear();
-    shown_.reserve(static_cast<std::size_t>(model_.controlCount()));
-    for (ControlId id = 0; id < model_.controlCount(); ++id) {
-        const auto& c = model_.control(id);
-        shown_.push_back({static_cast<int>(c.visible), c.value, c.caption, c.text});
-    }
-    recorded_ = state_;
+    recorded_ = record_;
     pendingDocument_.reset();
     entries_.clear();
     cursor_ = 0;
@@ -140,39 +154,48 @@ void History::noteDocumentChange(Document before, Document after) {
     extendPair(pendingDocument_, std::make_unique<DocumentChange>(std::move(before), std::move(after)));
 }
 
-History::Entry History::changesOfLastInput() {
-    Entry entry;
-    auto touched = model_.takeChanges();
-    const auto order = [](PropertyRef ref) { return std::tuple(ref.id, static_cast<int>(ref.property)); };
-    std::sort(touched.begin(), touched.end(),
-              [&](PropertyRef a, PropertyRef b) { return order(a) < order(b); });
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (const PropertyRef ref : touched) {
-        auto& was = shown_.at(static_cast<std::size_t>(ref.id));
-        if (ref.property == Property::Visible || ref.property == Property::Value) {
-            const int now = model_.numberOf(ref);
-            int& kept = ref.property == Property::Visible ? was.visible : was.value;
-            if (kept != now) {
-                entry.numbers.push_back({ref, std::exchange(kept, now), now});
+void History::collectWindowChanges(Entry& entry) {
+    auto notes = model_.takeChanges();
+    // The first note of a property holds what it was before the input.
+    const auto order = [](const NotedChange& a, const NotedChange& b) {
+        return std::tuple(a.ref.id, static_cast<int>(a.ref.property)) <
+               std::tuple(b.ref.id, static_cast<int>(b.ref.property));
+    };
+    std::stable_sort(notes.begin(), notes.end(), order);
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        auto& note = notes[k];
+        if (k > 0 && notes[k - 1].ref == note.ref) {
+            continue;
+        }
+        const auto& c = model_.control(note.ref.id);
+        if (note.ref.property == Property::Visible) {
+            if (note.number != static_cast<int>(c.visible)) {
+                entry.numbers.push_back({note.ref, note.number, static_cast<int>(c.visible)});
             }
-        } else {
-            std::string& kept = ref.property == Property::Caption ? was.caption : was.text;
-            if (kept != model_.textOf(ref)) {
-                std::string now(model_.textOf(ref));
-                entry.texts.push_back({ref, std::exchange(kept, now), now});
-            }
+        } else if (note.text != c.caption) {
+            entry.texts.push_back({note.ref, std::move(note.text), c.caption});
         }
     }
+}
 
-    auto scalarsBefore = scalarsOf(recorded_);
-    auto scalarsAfter = scalarsOf(state_);
-    if (scalarsBefore != scalarsAfter) {
-        setScalars(recorded_, scalarsAfter);
-        entry.state.scalars = std::pair{std::move(scalarsBefore), std::move(scalarsAfter)};
-    }
-    collectSlotChanges(recorded_.actions, state_.actions, entry.state.actions);
-    collectSlotChanges(recorded_.modifiers, state_.modifiers, entry.state.modifiers);
-    collectSlotChanges(recorded_.challenges, state_.challenges, entry.state.challenges);
+void History::collectRecordChanges(RecordChange& change) {
+    auto& was = recorded_.character;
+    const auto& now = record_.character;
+    notePart(was.identity, now.identity, change.identity);
+    notePart(was.abilities, now.abilities, change.abilities);
+    collectTickChanges(was.options, now.options, change.ticks);
+    notePart(was.nameBox, now.nameBox, change.nameBox);
+    notePart(recorded_.editors, record_.editors, change.editors);
+    notePart<StateFigures>(was.state, now.state, change.figures);
+    collectSlotChanges(was.state.actions, now.state.actions, change.actions);
+    collectSlotChanges(was.state.modifiers, now.state.modifiers, change.modifiers);
+    collectSlotChanges(was.state.challenges, now.state.challenges, change.challenges);
+}
+
+History::Entry History::changesOfLastInput() {
+    Entry entry;
+    collectWindowChanges(entry);
+    collectRecordChanges(entry.record);
     entry.document = std::move(pendingDocument_);
     return entry;
 }
@@ -180,22 +203,23 @@ History::Entry History::changesOfLastInput() {
 void History::extend(Entry& into, Entry more) {
     extendChanges(into.numbers, std::move(more.numbers), &NumberChange::ref);
     extendChanges(into.texts, std::move(more.texts), &TextChange::ref);
-    extendPair(into.state.scalars, std::move(more.state.scalars));
-    extendChanges(into.state.actions, std::move(more.state.actions), &SlotChange<ActionSlot>::slot);
-    extendChanges(into.state.modifiers, std::move(more.state.modifiers), &SlotChange<ModifierSlot>::slot);
-    extendChanges(into.state.challenges, std::move(more.state.challenges), &SlotChange<ChallengeSlot>::slot);
+    auto& record = into.record;
+    extendPair(record.identity, std::move(more.record.identity));
+    extendPair(record.abilities, std::move(more.record.abilities));
+    extendChanges(record.ticks, std::move(more.record.ticks), &TickChange::tick);
+    extendPair(record.nameBox, std::move(more.record.nameBox));
+    extendPair(record.editors, std::move(more.record.editors));
+    extendPair(record.figures, std::move(more.record.figures));
+    extendChanges(record.actions, std::move(more.record.actions), &SlotChange<ActionSlot>::slot);
+    extendChanges(record.modifiers, std::move(more.record.modifiers), &SlotChange<ModifierSlot>::slot);
+    extendChanges(record.challenges, std::move(more.record.challenges), &SlotChange<ChallengeSlot>::slot);
     extendPair(into.document, std::move(more.document));
 }
 
 void History::inputDone() {
     const UserCommand& command = model_.lastUserCommand();
     Entry entry = changesOfLastInput();
-    lastInputChangedEntries_ =
-        appliedThisInput_ || !entry.state.empty() || entry.document != nullptr ||
-        std::ranges::any_of(entry.numbers,
-                            [](const NumberChange& c) { return c.ref.property == Property::Value; }) ||
-        std::ranges::any_of(entry.texts,
-                            [](const TextChange& c) { return c.ref.property == Property::Text; });
+    lastInputChangedEntries_ = appliedThisInput_ || !entry.record.empty() || entry.document != nullptr;
     appliedThisInput_ = false;
     const bool changed = !entry.empty();
     if (changed && isStep(command)) {
@@ -359,30 +383,40 @@ void History::redo() {
 
 void History::apply(const Entry& entry, bool forward) {
     for (const auto& change : entry.numbers) {
-        model_.setProperty(change.ref, {}, forward ? change.after : change.before);
+        model_.putBack({change.ref, forward ? change.after : change.before, {}});
     }
     for (const auto& change : entry.texts) {
-        model_.setProperty(change.ref, forward ? change.after : change.before, 0);
+        model_.putBack({change.ref, 0, forward ? change.after : change.before});
     }
-    if (entry.state.scalars) {
-        setScalars(state_, forward ? entry.state.scalars->second : entry.state.scalars->first);
-    }
-    applySlotChanges(state_.actions, entry.state.actions, forward);
-    applySlotChanges(state_.modifiers, entry.state.modifiers, forward);
-    applySlotChanges(state_.challenges, entry.state.challenges, forward);
+    applyToRecord(entry.record, forward);
     if (entry.document && keeper_ != nullptr) {
         keeper_->restoreDocument(forward ? entry.document->second : entry.document->first);
     }
 }
 
+void History::applyToRecord(const RecordChange& change, bool forward) {
+    auto& character = record_.character;
+    applyPart(character.identity, change.identity, forward);
+    applyPart(character.abilities, change.abilities, forward);
+    for (const auto& tick : change.ticks) {
+        if (forward ? tick.after : tick.before) {
+            character.options.tick({tick.tick.name, tick.tick.index}, tick.tick.caption);
+        } else {
+            character.options.untick({tick.tick.name, tick.tick.index});
+        }
+    }
+    applyPart(character.nameBox, change.nameBox, forward);
+    applyPart(record_.editors, change.editors, forward);
+    applyPart<StateFigures>(character.state, change.figures, forward);
+    applySlotChanges(character.state.actions, change.actions, forward);
+    applySlotChanges(character.state.modifiers, change.modifiers, forward);
+    applySlotChanges(character.state.challenges, change.challenges, forward);
+}
+
 void History::applied() {
     // The model noted what undo or redo set; those are no change of the user's, only the new baseline.
-    for (const PropertyRef ref : model_.takeChanges()) {
-        auto& shown = shown_.at(static_cast<std::size_t>(ref.id));
-        const auto& c = model_.control(ref.id);
-        shown = {static_cast<int>(c.visible), c.value, c.caption, c.text};
-    }
-    recorded_ = state_;
+    model_.takeChanges();
+    recorded_ = record_;
     pendingDocument_.reset();
     appliedThisInput_ = true;
 }

@@ -1,27 +1,27 @@
 #pragma once
 
-// Undo and redo. After every user input the history looks at what the input changed: the window model
-// notes each property as it changes, and the record is compared with a copy taken after the last input,
-// slot by slot. A step is a user command that changed something (a pick, a tick, a click, typing into one
+// Undo and redo. After every user input the history compares the record with a copy taken after the last
+// input, part by part (the identity, the abilities, each option tick, the editors' inputs, the figures,
+// slot by slot), and takes the window model's notes of what it showed or hid and which captions it
+// changed. A step is a user command that changed something (a pick, a tick, a click, typing into one
 // field, New Character); what other commands change between steps (a view opened, a page shown) is kept
-// too, so that undoing a step puts the window back exactly as it was just before it, the open view
-// included, and redoing it exactly as it was just after.
+// too, so that undoing a step puts the record and the window back exactly as they were just before it,
+// the open view included, and redoing it exactly as they were just after. The window's boxes then follow
+// the record, as after any command.
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/character.h"
 #include "core/character_state.h"
 #include "forms/form_model.h"
+#include "forms/record.h"
 
 namespace chargen {
 
@@ -47,7 +47,7 @@ class History {
     static constexpr int kStepsKept = 1000;
 
     // The menu commands that are steps (New Character); every other menu command is none.
-    History(FormModel& model, CharacterState& state, std::vector<std::string> stepCommands);
+    History(FormModel& model, Record& record, std::vector<std::string> stepCommands);
 
     History(const History&) = delete;
     History& operator=(const History&) = delete;
@@ -73,12 +73,41 @@ class History {
     void redo();
 
     int stepCount() const { return stepCount_; }
-    // Whether the last input may have changed what a file keeps: a box's text, a tick, the record or the
-    // document. A view switched or a page shown changes none of them.
+    // Whether the last input may have changed what a file keeps: the record or the document. A view
+    // switched or a page shown changes neither.
     bool lastInputChangedEntries() const { return lastInputChangedEntries_; }
 
-    // What one input changed in one property: a number (Visible and Value) or a text (Caption and Text).
-    // Most changes are of numbers, a view's controls shown or hidden, so those are kept small.
+    // A part of the record or of the window as it was before and after an input; a pair that meets again
+    // is no change.
+    template <typename Value>
+    using Change = std::optional<std::pair<Value, Value>>;
+    template <typename Slot>
+    struct SlotChange {
+        int slot = 0;
+        Slot before;
+        Slot after;
+    };
+    struct TickChange {
+        OptionTicks::Tick tick;
+        bool before = false;
+        bool after = false;
+    };
+    // What one input changed in the record.
+    struct RecordChange {
+        Change<Identity> identity;
+        Change<AbilityEntries> abilities;
+        std::vector<TickChange> ticks;
+        Change<std::string> nameBox;
+        Change<EditorInputs> editors;
+        Change<StateFigures> figures;
+        std::vector<SlotChange<ActionSlot>> actions;
+        std::vector<SlotChange<ModifierSlot>> modifiers;
+        std::vector<SlotChange<ChallengeSlot>> challenges;
+
+        bool empty() const;
+    };
+    // What one input changed in what the window shows of its own: a Visible (a number) or a Caption (a
+    // text). Most changes are of Visible, a view's controls shown or hidden, so those are kept small.
     struct NumberChange {
         PropertyRef ref;
         int before = 0;
@@ -89,52 +118,25 @@ class History {
         std::string before;
         std::string after;
     };
-    template <typename Slot>
-    struct SlotChange {
-        int slot = 0;
-        Slot before;
-        Slot after;
-    };
-    // The record's fields outside the slots.
-    static constexpr std::size_t kNumberFields = 18;
-    struct Scalars {
-        std::array<std::int16_t, kNumberFields> numbers{};
-        std::string editChoice;
-
-        bool operator==(const Scalars&) const = default;
-    };
-    struct StateChange {
-        std::optional<std::pair<Scalars, Scalars>> scalars;
-        std::vector<SlotChange<ActionSlot>> actions;
-        std::vector<SlotChange<ModifierSlot>> modifiers;
-        std::vector<SlotChange<ChallengeSlot>> challenges;
-
-        bool empty() const { return !scalars && actions.empty() && modifiers.empty() && challenges.empty(); }
-    };
 
   private:
     using DocumentChange = std::pair<Document, Document>;
     struct Entry {
         std::vector<NumberChange> numbers;
         std::vector<TextChange> texts;
-        StateChange state;
+        RecordChange record;
         // Seldom there (New Character), and large: kept apart.
         std::unique_ptr<DocumentChange> document;
         bool step = false;
         std::string name;
         std::optional<ControlId> typedInto;  // a step of typing into this box, which more typing extends
 
-        bool empty() const { return numbers.empty() && texts.empty() && state.empty() && !document; }
-    };
-    // A control's properties as the last input left them, to know what a change changed from.
-    struct ControlShown {
-        int visible = 0;
-        int value = 0;
-        std::string caption;
-        std::string text;
+        bool empty() const { return numbers.empty() && texts.empty() && record.empty() && !document; }
     };
 
     Entry changesOfLastInput();
+    void collectWindowChanges(Entry& entry);
+    void collectRecordChanges(RecordChange& change);
     void keepStep(Entry entry, const UserCommand& command);
     bool extendsLastStep(const UserCommand& command) const;
     std::string stepName(const UserCommand& command) const;
@@ -143,18 +145,19 @@ class History {
     static void extend(Entry& into, Entry more);
     // Puts the window, the record and the document as they were after the entry (forward) or before it.
     void apply(const Entry& entry, bool forward);
+    void applyToRecord(const RecordChange& change, bool forward);
     // After undo or redo put things back: the model's notes of it are not a change of the user's.
     void applied();
     void dropOldestStep();
     void refreshMenu();
 
     FormModel& model_;
-    CharacterState& state_;
+    Record& record_;
     std::vector<std::string> stepCommands_;
     DocumentKeeper* keeper_ = nullptr;
 
-    std::vector<ControlShown> shown_;
-    CharacterState recorded_;
+    // The record as the last input left it, to know what a change changed from.
+    Record recorded_;
     std::unique_ptr<DocumentChange> pendingDocument_;
 
     // Steps and the changes between them, oldest first; entries before cursor_ are done, those from it on

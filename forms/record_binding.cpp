@@ -149,15 +149,6 @@ void RecordBinding::take(ControlId id, const FormModel& model, Record& record) c
     }
 }
 
-void RecordBinding::takeAll(const FormModel& model, Record& record) const {
-    for (const auto& text : texts_) {
-        take(text.id, model, record);
-    }
-    for (const auto& option : options_) {
-        take(option.id, model, record);
-    }
-}
-
 void RecordBinding::show(const Record& record, FormModel& model) const {
     for (const auto& text : texts_) {
         const auto& member = textIn(record, text.member);

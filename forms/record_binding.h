@@ -30,8 +30,6 @@ class RecordBinding {
     // The user changed the control's Text or Value: its member takes it. A control bound to nothing is
     // passed over.
     void take(ControlId id, const FormModel& model, Record& record) const;
-    // Every bound control's Text or Value into its member.
-    void takeAll(const FormModel& model, Record& record) const;
     // The record into its controls; only what differs is written.
     void show(const Record& record, FormModel& model) const;
     // Every input member as its control's table row starts it: the texts the boxes and lists open with,
