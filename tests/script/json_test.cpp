@@ -56,7 +56,6 @@ TEST(Json, RefusesWhatIsNotJson) {
         R"({"a"})",
         R"({"a":1,})",
         "{a:1}",
-        R"({"a":1,"a":2})",
         "01",
         "-",
         "1.",
@@ -88,6 +87,9 @@ TEST(Json, RefusesWhatIsNotJson) {
         "\"\x80\"",
         "1 2",
         "[1] x",
+        "5,",
+        "[1]]",
+        "\xEF\xBB\xBF[]",
         std::string(300, '['),
     };
     for (const auto& c : cases) {
@@ -102,15 +104,6 @@ TEST(Json, ParsesOneValueAndSaysWhereItEnded) {
     EXPECT_EQ(parseJsonValue(line, pos), Json("a b"));
     EXPECT_EQ(pos, 14u);
     EXPECT_EQ(line.substr(pos), " rest");
-
-    std::size_t at = 0;
-    try {
-        parseJsonValue(R"(["a", ])", at);
-        FAIL() << "no error";
-    } catch (const JsonError& e) {
-        EXPECT_EQ(e.offset(), 6u);
-        EXPECT_EQ(e.reason(), "unexpected character ']'");
-    }
 }
 
 struct ValueEndCase {
@@ -120,23 +113,25 @@ struct ValueEndCase {
     std::size_t end;
 };
 
-// A number is only seen to end at the byte after it, or at the end of the line; every other value ends
-// at its own last byte.
+// A string, an array and an object end at their own last byte, whatever follows; a number or a literal
+// ends at the blank after it, or at the end of the line.
 TEST(Json, FindsWhereEachKindOfValueEnds) {
     const std::vector<ValueEndCase> cases = {
         {"5", 0, "5", 1},
         {" 42", 0, "42", 3},
         {"5 rest", 0, "5", 1},
-        {"-12,", 0, "-12", 3},
-        {"1.5e3]", 0, "1500", 5},
+        {"-12\t,", 0, "-12", 3},
+        {"1.5e3 ]", 0, "1500", 5},
         {"0.25", 0, "0.25", 4},
-        {"01", 0, "0", 1},
         {"expect x 7", 8, "7", 10},
         {"expect x 7 ", 8, "7", 10},
         {"true # why", 0, "true", 4},
         {"false", 0, "false", 5},
-        {"null,", 0, "null", 4},
+        {"null ,", 0, "null", 4},
         {R"("a\"b" x)", 0, R"("a\"b")", 6},
+        {R"("a\\"x)", 0, R"("a\\")", 5},
+        {R"(["]", "[" ] x)", 0, R"(["]","["])", 11},
+        {R"({"}": "{\"}"}])", 0, R"({"}":"{\"}"})", 13},
         {"\"\xC3\xA9\"\xC3\xA9", 0, "\"\xC3\xA9\"", 4},
         {"[10]", 0, "[10]", 4},
         {"[1, [2, {\"k\": 3}]] tail", 0, R"([1,[2,{"k":3}]])", 18},
@@ -154,88 +149,75 @@ TEST(Json, FindsWhereEachKindOfValueEnds) {
 
 struct ErrorCase {
     std::string text;
-    std::string reason;
-    std::size_t offset;
+    std::size_t from;
+    std::size_t offset;  // counted in the whole text
 };
 
-// The reason says what is wrong in this program's words; the offset points at the token that does not
-// belong, or in a string at the character, escape or UTF-8 sequence at fault, or at the end of a text
-// that runs out.
-TEST(Json, SaysWhatIsWrongAndWhere) {
+// A bad value is refused with where it goes wrong, counted from the start of the text, not of the value:
+// the token or byte at which reading stopped, or the end of a text that runs out. The reason is
+// nlohmann's, without the line and column it names, which count from the start of the value alone.
+TEST(Json, SaysWhereAValueGoesWrong) {
     const std::vector<ErrorCase> cases = {
-        {"", "a value is missing", 0},
-        {"[1,", "a value is missing", 3},
-        {R"({"a": )", "a value is missing", 6},
-        {"[1,]", "unexpected character ']'", 3},
-        {"[,1]", "unexpected character ','", 1},
-        {R"({"a"::1})", "unexpected character ':'", 5},
-        {"'a'", "unexpected character '''", 0},
-        {"True", "unexpected character 'T'", 0},
-        {"[tru]", "unexpected character 't'", 1},
-        {"[1, nul", "unexpected character 'n'", 4},
-        {"[\xC3\xA9]", "unexpected character '\xC3\xA9'", 1},
-        {"\xEF\xBB\xBF[]", "unexpected character '\xEF\xBB\xBF'", 0},
-        {"[1 2]", "expected , or ] in an array", 3},
-        {R"([1 "b"])", "expected , or ] in an array", 3},
-        {"[true false]", "expected , or ] in an array", 6},
-        {"[1", "expected , or ] in an array", 2},
-        {"[1 :", "expected , or ] in an array", 3},
-        {R"({"a":1 "b":2})", "expected , or } in an object", 7},
-        {R"({"a":[] ])", "expected , or } in an object", 8},
-        {"{a:1}", "expected a member name", 1},
-        {R"({"a":1, 2})", "expected a member name", 8},
-        {R"({"a":1,})", "expected a member name", 7},
-        {"{", "expected a member name", 1},
-        {R"({"a" 1})", "expected : after a member name", 5},
-        {R"({"a")", "expected : after a member name", 4},
-        {R"({"a":1,"a":2})", "member \"a\" given twice", 7},
-        {R"({"k": {"x":1, "x" :2}})", "member \"x\" given twice", 14},
-        {R"("abc)", "the string is not closed", 4},
-        {R"("abc\)", "the string is not closed", 5},
-        {R"({"a":1,"b)", "the string is not closed", 9},
-        {R"("\x")", "unknown escape \\x", 2},
-        {R"({"\q":1})", "unknown escape \\q", 3},
-        {R"("\u12G4")", "\\u needs four hex digits", 3},
-        {R"("\u12")", "\\u needs four hex digits", 3},
-        {R"("\ud800\u12")", "\\u needs four hex digits", 9},
-        {R"("\ud800")", "a high surrogate without a low one", 7},
-        {R"("\ud800x")", "a high surrogate without a low one", 7},
-        {R"("\ud800\n")", "a high surrogate without a low one", 7},
-        {R"("\ud800\u0041")", "a high surrogate without a low one", 13},
-        {R"("\ud800\ud800")", "a high surrogate without a low one", 13},
-        {R"("\udc00")", "a low surrogate without a high one", 7},
-        {R"(["\u0041\udfff"])", "a low surrogate without a high one", 14},
-        {"\"a\nb\"", "a control character in a string must be escaped", 2},
-        {"[\"tab\there\"]", "a control character in a string must be escaped", 5},
-        {"\"caf\xE9\"", "the string is not valid UTF-8", 4},
-        {"\"\xE2\x82\"", "the string is not valid UTF-8", 1},
-        {"\"\xE0\x80\xAF\"", "the string is not valid UTF-8", 1},
-        {"\"\xF0\x9F\x98\"", "the string is not valid UTF-8", 1},
-        {"[\"a\xFF\"]", "the string is not valid UTF-8", 3},
-        {"\"\xC3\xA9\x80\"", "the string is not valid UTF-8", 3},
-        {"-", "a number needs digits", 1},
-        {"[-x]", "a number needs digits", 2},
-        {"1.", "a fraction needs digits", 2},
-        {"1.e5", "a fraction needs digits", 2},
-        {"1e", "an exponent needs digits", 2},
-        {"1e+]", "an exponent needs digits", 3},
-        {"[0, 1e999]", "the number is out of range", 4},
-        {"-1e400", "the number is out of range", 0},
-        {std::string(201, '[') + std::string(201, ']'), "values nested too deeply", 200},
-        {"1 2", "unexpected text after the value", 2},
-        {"[1] x", "unexpected text after the value", 4},
+        {"", 0, 0},
+        {"[1,", 0, 3},
+        {"[1,]", 0, 3},
+        {"[,1]", 0, 1},
+        {R"({"a"::1})", 0, 5},
+        {"'a'", 0, 0},
+        {"[1 2]", 0, 3},
+        {"[1", 0, 2},
+        {"{a:1}", 0, 1},
+        {R"({"a":1,})", 0, 7},
+        {R"({"a" 1})", 0, 5},
+        {R"("abc)", 0, 4},
+        {R"("\x")", 0, 2},
+        {R"("\ud800")", 0, 7},
+        {R"("\udc00")", 0, 6},
+        {"\"a\nb\"", 0, 2},
+        {"\"\xE2\x82\"", 0, 3},
+        {"-", 0, 1},
+        {"1e", 0, 2},
+        {"5,", 0, 1},
+        {"\xEF\xBB\xBF[]", 0, 0},
+        {std::string(201, '[') + std::string(201, ']'), 0, 200},
+        {"expect x [1, ] y", 8, 13},
+        {"type t \"abc", 6, 11},
+        {"expect x  tru y", 8, 13},
+        {"expect x null, y", 8, 13},
+        {"expect x [0, 1e999] y", 8, 9},
     };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::size_t pos = c.from;
+        try {
+            parseJsonValue(c.text, pos);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.offset(), c.offset);
+            EXPECT_FALSE(e.reason().empty());
+            EXPECT_EQ(e.reason().find("column"), std::string::npos) << e.reason();
+        }
+    }
+    EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
+TEST(Json, RefusesTextAfterTheWholeValueSayingWhereItStarts) {
+    const std::vector<ErrorCase> cases = {{"1 2", 0, 2}, {"[1] x", 0, 4}, {R"("a""b")", 0, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
             parseJson(c.text);
             ADD_FAILURE() << "no error";
         } catch (const JsonError& e) {
-            EXPECT_EQ(e.reason(), c.reason);
             EXPECT_EQ(e.offset(), c.offset);
         }
     }
-    EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
+// nlohmann keeps the last value of a member given twice, in the place of the first; an expectation that
+// names a member twice is compared with what it says last.
+TEST(Json, KeepsTheLastValueOfAMemberGivenTwice) {
+    EXPECT_EQ(writeJson(parseJson(R"({"a":1,"b":2,"a":[3]})")), R"({"a":[3],"b":2})");
 }
 
 struct NumberCase {

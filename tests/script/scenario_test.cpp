@@ -7,6 +7,16 @@
 namespace chargen::script {
 namespace {
 
+// What parseLine refuses the line with; empty when it takes it.
+std::string errorOf(const std::string& line) {
+    try {
+        parseLine(line);
+    } catch (const ScenarioError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 struct TargetCase {
     std::string text;
     std::optional<Target> expected;
@@ -188,15 +198,7 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
          "frmSplash. or Form1. (tick REF)"},
         {"pick cmBint1", "the text is missing (pick REF TEXT)"},
         {"pick cmBint1 5", "a text is written in double quotes (pick REF TEXT)"},
-        {"pick cmBint1 \"5",
-         "the text is not valid JSON: the string is not closed at column 16 (pick REF TEXT)"},
-        {"  pick cmBint1 \"5",
-         "the text is not valid JSON: the string is not closed at column 18 (pick REF TEXT)"},
         {R"(pick cmBint1 "5" "6")", R"(unexpected ""6"" after the arguments (pick REF TEXT))"},
-        {R"(type txtname "\ud800")",
-         "the text is not valid JSON: a high surrogate without a low one at column 21 (type REF TEXT)"},
-        {R"(type txtname "\q")",
-         "the text is not valid JSON: unknown escape \\q at column 16 (type REF TEXT)"},
         {"type txtname \"caf\xE9\"", "the line is not valid UTF-8"},
         {std::string("menu i\0nfo", 10), "the line holds a NUL byte at column 7"},
         {std::string("\0", 1), "the line holds a NUL byte at column 1"},
@@ -213,8 +215,6 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
          "no property \"colour\": a control has caption, text, value, visible and shown"},
         {"expect lblCost \"x\"", "cannot expect \"lblCost\""},
         {"expect lblCost.caption", "the value is missing"},
-        {"expect lblCost.caption [1,", "the value is not valid JSON: a value is missing at column 27"},
-        {"expect lblCost.caption 'x'", "the value is not valid JSON: unexpected character '''"},
         {"expect open Form3 true", "there is no window \"Form3\""},
         {"expect open", "the window is missing"},
         {"expect state. 1", "\"state.\" names no record field"},
@@ -224,12 +224,39 @@ TEST(ScenarioLine, RefusesMalformedLinesSayingWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        try {
-            parseLine(c.line);
-            ADD_FAILURE() << "no error";
-        } catch (const ScenarioError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        const std::string message = errorOf(c.line);
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}
+
+struct NotJsonCase {
+    std::string line;
+    std::string what;
+    std::size_t column;  // where reading stopped, counted from 1 in the line as written
+};
+
+// A text or value that is not JSON is said to be so, with the reason nlohmann gives and the one column
+// of the line where it goes wrong, then the form the command takes.
+TEST(ScenarioLine, SaysWhereATextOrValueIsNotJson) {
+    const std::vector<NotJsonCase> cases = {
+        {"pick cmBint1 \"5", "the text", 16},
+        {"  pick cmBint1 \"5", "the text", 18},
+        {R"(type txtname "\ud800")", "the text", 21},
+        {R"(type txtname "\q")", "the text", 16},
+        {"expect lblCost.caption [1,", "the value", 27},
+        {"expect lblCost.caption 'x'", "the value", 24},
+        {"expect lblCost.caption 5, 6", "the value", 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string message = errorOf(c.line);
+        const std::string head = c.what + " is not valid JSON: ";
+        const std::string place = " at column " + std::to_string(c.column) + " (";
+        EXPECT_TRUE(message.starts_with(head)) << message;
+        const auto at = message.find(place);
+        ASSERT_NE(at, std::string::npos) << message;
+        EXPECT_GT(at, head.size()) << "no reason: " << message;
+        EXPECT_EQ(message.find("column"), at + 4) << "a second place: " << message;
     }
 }
 
@@ -256,14 +283,6 @@ TEST(ScenarioLine, TakesOnlyValidUtf8AndCountsTheCharactersOfAKey) {
         {"\xED\xBF\xBF", false, 0},
         {"\xF5\x80\x80\x80", false, 0},
         {"a\xBF", false, 0},
-    };
-    const auto errorOf = [](const std::string& line) -> std::string {
-        try {
-            parseLine(line);
-        } catch (const ScenarioError& e) {
-            return e.what();
-        }
-        return "";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -21,11 +21,11 @@ class JsonError : public std::runtime_error {
         : std::runtime_error(reason + " at offset " + std::to_string(offset)),
           reason_(reason),
           offset_(offset) {}
-    // What is wrong, without where.
+    // What is wrong, without where: mostly nlohmann-json's own words, as "syntax error while parsing
+    // value - unexpected ']'; expected '[', '{', or a literal".
     const std::string& reason() const { return reason_; }
-    // Where in the text the problem lies, counted in bytes from 0: the token that does not belong where it
-    // stands, or in a string the character, escape or UTF-8 sequence at fault; the length of the text when
-    // the value is cut short.
+    // Where in the text the problem lies, counted in bytes from 0: the byte at which nlohmann stopped
+    // reading, the length of the text when the value is cut short, the start of a number too large.
     std::size_t offset() const { return offset_; }
 
   private:
@@ -36,11 +36,13 @@ class JsonError : public std::runtime_error {
 // The one value that the whole text holds, blanks around it allowed. Throws JsonError.
 Json parseJson(std::string_view text);
 // One value that starts at pos (blanks before it skipped); pos is left just after it, whatever follows.
-// Throws JsonError.
+// A string ends at its closing quote and an array or object at its closing bracket; a number or a literal
+// runs to the next blank, so that "5," is refused rather than read as 5. Throws JsonError.
 //
 // Strings are UTF-8 with their escapes decoded and surrogate pairs joined; a lone surrogate, bytes that
-// are not UTF-8, a member given twice and nesting deeper than 200 are refused. A number whose value is a
-// whole number that 64 bits hold is an integer (2, 2.0 and 2e0 alike); any other is a double.
+// are not UTF-8 and nesting deeper than 200 are refused. A member given twice keeps the value given last.
+// A number whose value is a whole number that 64 bits hold is an integer (2, 2.0 and 2e0 alike); any other
+// is a double.
 Json parseJsonValue(std::string_view text, std::size_t& pos);
 
 // Without blanks: {"message":"x","title":"y"}. Integers without a decimal point; strings as they are but
