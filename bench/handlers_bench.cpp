@@ -5,35 +5,13 @@
 
 #include <string>
 
-#include "forms/form1.h"
+#include "bench/full_character.h"
 
 namespace chargen {
 namespace {
 
-// Answers every input box with slot 1 and keeps message boxes to itself.
-class QuietPlatform : public Platform {
-  public:
-    void messageBox(const std::string&) override {}
-    std::string inputBox(const std::string&) override { return "1"; }
-    void printMainWindow() override {}
-    void openAbout() override {}
-    void closeAbout() override {}
-    void closeMainWindow() override {}
-    std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> exportSheet(const Character&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::string ask(const std::string&, const std::vector<std::string>& buttons) override {
-        return buttons.back();
-    }
-    std::vector<std::string> recentFiles() override { return {}; }
-    void setRecentFiles(const std::vector<std::string>&) override {}
-};
-
 struct Window {
-    QuietPlatform platform;
+    bench::QuietPlatform platform;
     Form1 form{platform};
     FormModel& m = form.model();
 
@@ -47,11 +25,7 @@ struct Window {
         click("cmdAdd");
         pick({"action", 0}, "Telepathy");
         pick("cmbLevel", "3");
-        for (const auto* option :
-             {"telepathynoread", "tlepathyeye", "telepathyreflect", "telepathyastral", "telepathymentalblock",
-              "telepathyposses", "telepathymindswap", "telepathydead", "telepathyobject", "telepathypsycho",
-              "telepathypain", "telepathyEmpathy", "telepathyintell", "telepathyrepair", "tlepathybolts",
-              "Telepathycomm", "telpathylink", "telepathycontrol", "Illusions"}) {
+        for (const auto* option : bench::telepathyOptions()) {
             tick(option);
         }
         pick("ad1", "Area Effect");
@@ -59,23 +33,8 @@ struct Window {
         pick("dad1", "One Target Only");
     }
 
-    void fillEverySlot() {
-        for (int slot = 1; slot <= kActionSlots; ++slot) {
-            editTelepathy();
-            click("Compile");
-            click("cmdOK");
-        }
-        m.userChoose("mods");
-        for (int slot = 1; slot <= kModifierSlots; ++slot) {
-            click("cmdAddMod");
-            pick("Modifier", "Vision, Enhanced");
-            pick("cmbModLevel", "2");
-            tick("VisAura");
-            tick("VisX");
-            click("cmdcompilemod");
-            click("cmdAccept");
-        }
-    }
+    // Every slot taken, the identity filled, the abilities picked; the last step is "Accept Modifier".
+    void fillEverySlot() { bench::fillCharacter(form, platform); }
 };
 
 void ViewSwitch(benchmark::State& state) {
