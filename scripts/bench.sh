@@ -17,8 +17,8 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${1:-}" != "--smoke" ] || [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench sheet_pdf_bench widgets_bench startup_window \
-    every_view_window bare_window startup_compare runner_memory_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target handlers_bench files_bench sheet_pdf_bench widgets_bench \
+    startup_window every_view_window bare_window startup_compare runner_memory_bench command_instructions >/dev/null
 
 if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/handlers_bench" --benchmark_min_time=0.01 >/dev/null
@@ -28,6 +28,8 @@ if [ "${1:-}" = "--smoke" ]; then
     "$build/bench/startup_compare" 1 "$build/bench/startup_window" "$build/bench/bare_window" >/dev/null
     "$build/bench/startup_compare" 1 "$build/bench/every_view_window" "$build/bench/bare_window" >/dev/null
     "$build/bench/runner_memory_bench" --actions=500 >/dev/null 2>&1
+    # Outside valgrind it plays every command and counts none.
+    "$build/bench/command_instructions" >/dev/null
     echo "bench: smoke pass done"
     exit 0
 fi
@@ -48,6 +50,11 @@ for program in startup_window every_view_window bare_window; do
     valgrind --tool=callgrind --callgrind-out-file="$out/$program.cg" "$build/bench/$program" 2>"$out/$program.vg" \
         >/dev/null
 done
+# One command's instructions: the program reads its dumps back from callgrind's default place, the working
+# folder.
+commands="$(cd "$build/bench" && pwd)/command_instructions"
+(cd "$out" && valgrind --tool=callgrind "$commands" 2>commands.vg >commands.txt)
+cat "$out/commands.txt"
 
 python3 - "$out" <<'PY' >docs/performance.md
 import json, re, sys
@@ -130,6 +137,49 @@ names = {
 for key, label in names.items():
     t = handlers[key]
     print(f"| {label} | {t:.1f} us, {mark(t < 50)} |")
+
+print("\n## One command's instructions on a full character\n")
+print("Instructions counted by valgrind's callgrind (`bench/command_instructions`), the same to a few instructions "
+      "every run of a build. The character is built once through the window model's user calls: every identity "
+      "field filled, the abilities and both ability options picked, five challenges, nine actions with their "
+      "option panels ticked and all four lists chosen, eight modifiers with every option that writes a card "
+      "line. Each command is "
+      "played as the scenario runner plays it headless, so the history and the title's modified marker run as "
+      "for a user: once to warm up, then four times, counted alone, and the figure is one play's share. To "
+      "measure again, run `valgrind --tool=callgrind BUILD/bench/command_instructions` in a scratch folder (it "
+      "reads callgrind's dumps back from there); `scripts/bench.sh` does so with its Release build.\n")
+commands = {}
+for line in open(f"{out}/commands.txt"):
+    found = re.match(r"^(.*): (\d+) instructions$", line.rstrip("\n"))
+    if found:
+        commands[found.group(1)] = int(found.group(2))
+print("| Command | Instructions | Budget |")
+print("|---|---|---|")
+budgeted = [
+    ("CAD page 1", "CAD page 1", 120_000),
+    ("CAD page 2", "CAD page 2", 120_000),
+    ("An ability level picked", "A level picked in Intelligence's list, the Abilities view open, two in turn",
+     25_000),
+    ("A word typed", "A word typed into the name box, the Info view open, two in turn", 15_000),
+]
+for key, label, budget in budgeted:
+    n = commands[key]
+    print(f"| {label} | {n:,} | at most {budget // 1000} k, {mark(n <= budget)} |")
+for key, label in [
+    ("A word typed, in a file, full character", "The same, the character saved to a file first"),
+    ("A word typed, empty character", "The same, on an empty character"),
+    ("A word typed, in a file, empty character", "The same, on an empty character saved to a file first"),
+]:
+    print(f"| {label} | {commands[key]:,} | |")
+# The marker is worked out only for a character in a file: its cost is what typing costs more there.
+marker_full = commands["A word typed, in a file, full character"] - commands["A word typed"]
+marker_empty = commands["A word typed, in a file, empty character"] - commands["A word typed, empty character"]
+same = marker_full <= max(1.1 * marker_empty, marker_empty + 1000)
+times = f" ({marker_full / marker_empty:.1f} times)" if marker_empty > 0 else ""
+print(f"| The modified marker's cost (in a file less not in one), on the empty character and on the full one | "
+      f"{marker_empty:,} and {marker_full:,} | the same on both, {mark(same)}{times} |\n")
+print("The marker's cost counts as the same on both when the full character's is within 10 % of the empty one's, "
+      "or within 1,000 instructions.")
 print("\n## A character file, without the disk (goal: under 1 ms at the median)\n")
 print("Every slot taken, 100 options ticked, read against a table of 300 option controls.\n")
 print("| Step | Median |")
