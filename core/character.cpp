@@ -14,17 +14,43 @@ AbilityLevels AbilityEntries::levels() const {
     };
 }
 
+StateFigures withoutWorkingFields(StateFigures figures) {
+    figures.currentActionSlot = 0;
+    figures.currentModifierSlot = 0;
+    figures.currentChallengeSlot = 0;
+    figures.editChoice.clear();
+    figures.actionCost = 0;
+    figures.modifierNumber = 0;
+    figures.modifierCost = 0;
+    figures.visionOptionCount = 0;
+    return figures;
+}
+
 Character withoutWorkingFields(Character character) {
-    auto& s = character.state;
-    s.currentActionSlot = 0;
-    s.currentModifierSlot = 0;
-    s.currentChallengeSlot = 0;
-    s.editChoice.clear();
-    s.actionCost = 0;
-    s.modifierNumber = 0;
-    s.modifierCost = 0;
-    s.visionOptionCount = 0;
+    static_cast<StateFigures&>(character.state) = withoutWorkingFields(StateFigures(character.state));
     return character;
+}
+
+namespace {
+
+template <typename Slot, int Count>
+bool sameSlots(const SlotArray<Slot, Count>& a, const SlotArray<Slot, Count>& b) {
+    for (int slot = 1; slot <= Count; ++slot) {
+        if (!a.sameSlot(slot, b) && a(slot) != b(slot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool sameFiledCharacter(const Character& a, const Character& b) {
+    return a.identity == b.identity && a.abilities == b.abilities && a.nameBox == b.nameBox &&
+           (a.options.sameTicks(b.options) || a.options == b.options) &&
+           withoutWorkingFields(StateFigures(a.state)) == withoutWorkingFields(StateFigures(b.state)) &&
+           sameSlots(a.state.actions, b.state.actions) && sameSlots(a.state.modifiers, b.state.modifiers) &&
+           sameSlots(a.state.challenges, b.state.challenges);
 }
 
 }  // namespace chargen

@@ -10,23 +10,63 @@
 #include <string>
 #include <vector>
 
+#include "core/change_stamp.h"
+
 namespace chargen {
 
-// A fixed number of slots numbered from 1, so handlers say actions(k) for slot k and never do k - 1.
+// A fixed number of slots numbered from 1, so handlers say actions(k) for slot k and never do k - 1. Each
+// slot carries a stamp that is renewed whenever it is handed out to be changed, so a copy of the array kept
+// elsewhere (the history's, the window's) can tell an untouched slot without comparing it.
 template <typename T, int Count>
 class SlotArray {
   public:
     static constexpr int kCount = Count;
 
-    T& operator()(int slot) { return items_.at(checked(slot)); }
+    T& operator()(int slot) {
+        const auto at = checked(slot);
+        stamps_.at(at).renew();
+        return items_.at(at);
+    }
     const T& operator()(int slot) const { return items_.at(checked(slot)); }
 
-    auto begin() { return items_.begin(); }
+    auto begin() {
+        renewAll();
+        return items_.begin();
+    }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-    bool operator==(const SlotArray&) const = default;
+    // Whether the slot certainly holds what the same slot of other holds, by their stamps alone.
+    bool sameSlot(int slot, const SlotArray& other) const {
+        return stamps_.at(checked(slot)).same(other.stamps_.at(checked(slot)));
+    }
+    // The slot as other holds it, stamp and all.
+    void copySlot(int slot, const SlotArray& other) {
+        const auto at = checked(slot);
+        items_.at(at) = other.items_.at(at);
+        stamps_.at(at) = other.stamps_.at(at);
+    }
+
+    // The lowest free slot, and the highest taken one; 0 when there is none.
+    int firstFree() const {
+        for (int slot = 1; slot <= Count; ++slot) {
+            if ((*this)(slot).isFree()) {
+                return slot;
+            }
+        }
+        return 0;
+    }
+    int lastTaken() const {
+        for (int slot = Count; slot >= 1; --slot) {
+            if (!(*this)(slot).isFree()) {
+                return slot;
+            }
+        }
+        return 0;
+    }
+
+    bool operator==(const SlotArray& other) const { return items_ == other.items_; }
 
   private:
     static std::size_t checked(int slot) {
@@ -36,8 +76,14 @@ class SlotArray {
         }
         return static_cast<std::size_t>(slot - 1);
     }
+    void renewAll() {
+        for (auto& stamp : stamps_) {
+            stamp.renew();
+        }
+    }
 
     std::array<T, Count> items_{};
+    std::array<ChangeStamp, Count> stamps_{};
 };
 
 inline constexpr int kActionSlots = 9;

@@ -15,6 +15,7 @@ bool before(const OptionTicks::Tick& tick, const OptionControl& control) {
 }  // namespace
 
 void OptionTicks::tick(const OptionControl& control, std::string caption) {
+    stamp_.renew();
     const auto at = std::lower_bound(ticks_.begin(), ticks_.end(), control,
                                      [](const Tick& t, const OptionControl& c) { return before(t, c); });
     if (at != ticks_.end() && at->name == control.name && at->index == control.index) {
@@ -25,6 +26,7 @@ void OptionTicks::tick(const OptionControl& control, std::string caption) {
 }
 
 void OptionTicks::untick(const OptionControl& control) {
+    stamp_.renew();
     if (const auto* found = find(control); found != nullptr) {
         ticks_.erase(ticks_.begin() + (found - ticks_.data()));
     }

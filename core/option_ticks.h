@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/change_stamp.h"
+
 namespace chargen {
 
 // An option control of an action's frame, by name and (for the one-element arrays) index.
@@ -43,10 +45,14 @@ class OptionTicks {
     auto begin() const { return ticks_.cbegin(); }
     auto end() const { return ticks_.cend(); }
 
+    // Whether other certainly holds the same ticks, by their stamps alone.
+    bool sameTicks(const OptionTicks& other) const { return stamp_.same(other.stamp_); }
+
     bool operator==(const OptionTicks&) const = default;
 
   private:
     std::vector<Tick> ticks_;  // sorted by name, then index, for a binary search
+    ChangeStamp stamp_;        // renewed by every tick and untick
 };
 
 }  // namespace chargen

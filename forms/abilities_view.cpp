@@ -9,9 +9,7 @@ namespace chargen {
 
 void AbilitiesView::recomputeAbilities(const std::string& refusal) {
     const auto costs = priceAbilities(character_.abilities.levels());
-    CharacterState changed = state_;
-    changed.abilitiesCost = costs.total;
-    if (!totalStaysCountable(changed, refusal)) {
+    if (!totalStaysCountable(state_.abilitiesCost, costs.total, refusal)) {
         model_.putBackUserInput();
         return;
     }

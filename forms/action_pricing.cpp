@@ -1,6 +1,8 @@
 // "Compile Cost of Action" prices the action being edited; "Accept Action" prices it again from the
 // editor as it is, stores it in its slot and writes its card.
 
+#include <utility>
+
 #include "core/action_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
@@ -85,10 +87,9 @@ void ActionEditor::cmdOKClick() {
     if (priced.outcome != ActionPricing::Outcome::Priced) {
         return;
     }
-    CharacterState changed = state_;
-    changed.actions(slot).cost = priced.cost;
     if (!totalStaysCountable(
-            changed, "This action would take the character's total cost beyond what can be counted")) {
+            std::as_const(state_).actions(slot).cost, priced.cost,
+            "This action would take the character's total cost beyond what can be counted")) {
         return;
     }
     keepActionPricing(priced);

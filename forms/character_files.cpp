@@ -104,7 +104,7 @@ std::string FileHelpCommands::documentName() const {
 }
 
 bool FileHelpCommands::hasUnsavedChanges() const {
-    return currentCharacter() != saved_;
+    return !sameFiledCharacter(character_, saved_);
 }
 
 void FileHelpCommands::refreshTitle() {
@@ -189,7 +189,7 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     // The window as it opened, then New Character: whatever this session showed or hid before (a card
     // box, the last sheet page's text) is gone, so a file opens into the same window in any session.
     model_.restoreStart();
-    recordView_.forgetShownCards();
+    recordView_.forgetShown();
     NewClick();
 
     // The editors' working fields and inputs stay as New Character leaves them; the file holds the rest.
@@ -283,7 +283,8 @@ void FileHelpCommands::ExportPdfClick() {
 }
 
 bool FileHelpCommands::saveTo(const std::filesystem::path& path) {
-    if (const auto problem = saveCharacterFile(path, currentCharacter())) {
+    // A file keeps no working field, so the character is written as it stands.
+    if (const auto problem = saveCharacterFile(path, character_)) {
         platform_.messageBox(*problem);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace chargen {
 
@@ -17,16 +18,19 @@ void notePart(Value& recorded, const Value& now, History::Change<Value>& out) {
     }
 }
 
-// The slots of one array that differ between what was recorded and what is now; recorded is brought up
-// to date.
+// The slots of one array that differ between what was recorded and what is now, passing over the slots
+// whose stamps say they are untouched; recorded is brought up to date.
 template <typename Slot, int Count>
 void collectSlotChanges(SlotArray<Slot, Count>& recorded, const SlotArray<Slot, Count>& now,
                         std::vector<History::SlotChange<Slot>>& out) {
     for (int slot = 1; slot <= Count; ++slot) {
-        if (recorded(slot) != now(slot)) {
-            out.push_back({slot, std::move(recorded(slot)), now(slot)});
-            recorded(slot) = now(slot);
+        if (recorded.sameSlot(slot, now)) {
+            continue;
         }
+        if (std::as_const(recorded)(slot) != now(slot)) {
+            out.push_back({slot, std::as_const(recorded)(slot), now(slot)});
+        }
+        recorded.copySlot(slot, now);
     }
 }
 
@@ -51,10 +55,12 @@ bool tickBefore(const OptionTicks::Tick& a, const OptionTicks::Tick& b) {
 }
 
 // The ticks set or cleared since what was recorded, in one walk through both (they are in the same
-// order); recorded is brought up to date.
+// order), unless the stamps say nothing was; recorded is brought up to date.
 void collectTickChanges(OptionTicks& recorded, const OptionTicks& now,
                         std::vector<History::TickChange>& out) {
-    const auto before = out.size();
+    if (recorded.sameTicks(now)) {
+        return;
+    }
     auto was = recorded.begin();
     auto is = now.begin();
     while (was != recorded.end() || is != now.end()) {
@@ -67,9 +73,7 @@ void collectTickChanges(OptionTicks& recorded, const OptionTicks& now,
             ++is;
         }
     }
-    if (out.size() != before) {
-        recorded = now;
-    }
+    recorded = now;
 }
 
 // A pair of before and after, extended by a later pair; nothing is left when the two meet again. The pair

@@ -1,6 +1,8 @@
 // "Compile cost of modifier" prices the modifier being edited; "Accept Modifier" prices it again from
 // the editor as it is, stores it in its slot and writes its card.
 
+#include <utility>
+
 #include "core/modifier_rules.h"
 #include "core/number_text.h"
 #include "core/stones.h"
@@ -96,10 +98,9 @@ void ModifierEditor::cmdAcceptClick() {
         platform_.messageBox("The level must be a whole number: please pick one from the list");
         return;
     }
-    CharacterState changed = state_;
-    changed.modifiers(slot).cost = priced.cost;
     if (!totalStaysCountable(
-            changed, "This modifier would take the character's total cost beyond what can be counted")) {
+            std::as_const(state_).modifiers(slot).cost, priced.cost,
+            "This modifier would take the character's total cost beyond what can be counted")) {
         return;
     }
     keepModifierPricing(priced);

@@ -1,13 +1,14 @@
 #include "forms/presenter.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "sheet/character_sheet.h"
 
 namespace chargen {
 
-bool Presenter::totalStaysCountable(const CharacterState& changed, const std::string& refusal) {
-    if (countableTotalCost(changed)) {
+bool Presenter::totalStaysCountable(std::int16_t costNow, std::int16_t costThen, const std::string& refusal) {
+    if (std::in_range<std::int16_t>(totalCostOf(state_) - costNow + costThen)) {
         return true;
     }
     platform_.messageBox(refusal);

@@ -5,6 +5,7 @@
 // all of these and each presenter; a presenter handles the events of its own view. A handler reads and
 // writes the record; the window follows it once the command is done.
 
+#include <cstdint>
 #include <string>
 
 #include "core/character_state.h"
@@ -32,9 +33,10 @@ class Presenter {
     // Only ever a part of a presenter, never one by itself.
     ~Presenter() = default;
 
-    // Whether the record, as a purchase or an ability pick would leave it, still has a total that fits
-    // 16 bits. When it has not, the refusal is shown and the caller must change nothing.
-    bool totalStaysCountable(const CharacterState& changed, const std::string& refusal);
+    // Whether the total, with one cost of the record (the abilities', a slot's) replaced by another as a
+    // purchase or an ability pick would leave it, still fits 16 bits. When it does not, the refusal is
+    // shown and the caller must change nothing.
+    bool totalStaysCountable(std::int16_t costNow, std::int16_t costThen, const std::string& refusal);
     // totalCost from the record, written to lbltotal.
     void recomputeTotal();
 

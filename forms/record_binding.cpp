@@ -149,15 +149,17 @@ void RecordBinding::take(ControlId id, const FormModel& model, Record& record) c
     }
 }
 
-void RecordBinding::show(const Record& record, FormModel& model) const {
+void RecordBinding::showTexts(const Record& record, FormModel& model) const {
     for (const auto& text : texts_) {
         const auto& member = textIn(record, text.member);
         if (model.control(text.id).text != member) {
             model.setText(text.id, member);
         }
     }
+}
+
+void RecordBinding::showTicks(const OptionTicks& ticks, FormModel& model) const {
     // The options and the ticks are in the same order: one walk through both.
-    const auto& ticks = record.character.options;
     auto tick = ticks.begin();
     for (const auto& option : options_) {
         while (tick != ticks.end() && before(tick->name, tick->index, option.name, option.index)) {

@@ -30,8 +30,10 @@ class RecordBinding {
     // The user changed the control's Text or Value: its member takes it. A control bound to nothing is
     // passed over.
     void take(ControlId id, const FormModel& model, Record& record) const;
-    // The record into its controls; only what differs is written.
-    void show(const Record& record, FormModel& model) const;
+    // The record's texts into their boxes and lists, and the ticks into the check boxes and option
+    // buttons; only what differs is written.
+    void showTexts(const Record& record, FormModel& model) const;
+    void showTicks(const OptionTicks& ticks, FormModel& model) const;
     // Every input member as its control's table row starts it: the texts the boxes and lists open with,
     // and no option ticked.
     void startInputs(const FormModel& model, Record& record) const;

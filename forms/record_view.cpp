@@ -1,5 +1,7 @@
 #include "forms/record_view.h"
 
+#include <utility>
+
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
 #include "sheet/modifier_card.h"
@@ -13,38 +15,49 @@ bool sameChallengeCard(const ChallengeSlot& a, const ChallengeSlot& b) {
     return a.cardChallenge == b.cardChallenge && a.cardValue == b.cardValue && a.cardName == b.cardName;
 }
 
-}  // namespace
-
-void RecordView::show(const Record& record, FormModel& model) {
-    binding_.show(record, model);
-    const auto& state = record.character.state;
-    for (int slot = 1; slot <= kActionSlots; ++slot) {
-        auto& shown = actionCards_.at(static_cast<std::size_t>(slot - 1));
-        if (state.actions(slot).card != shown) {
-            shown = state.actions(slot).card;
-            model.setCaption({"actionbox", slot}, actionCardText(shown));
+// Each slot whose card may have changed since it was shown: its box is written when the card did.
+template <typename Slot, int Count, typename Same, typename Text>
+void showCards(const SlotArray<Slot, Count>& slots, SlotArray<Slot, Count>& shown, FormModel& model,
+               std::string_view box, Same same, Text text) {
+    for (int slot = 1; slot <= Count; ++slot) {
+        if (slots.sameSlot(slot, shown)) {
+            continue;
         }
-    }
-    for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        auto& shown = modifierCards_.at(static_cast<std::size_t>(slot - 1));
-        if (state.modifiers(slot).card != shown) {
-            shown = state.modifiers(slot).card;
-            model.setCaption({"ModifierBox", slot}, modifierCardText(shown));
+        if (!same(slots(slot), std::as_const(shown)(slot))) {
+            model.setCaption({box, slot}, text(slots(slot)));
         }
-    }
-    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        auto& shown = challengeCards_.at(static_cast<std::size_t>(slot - 1));
-        if (!sameChallengeCard(state.challenges(slot), shown)) {
-            shown = state.challenges(slot);
-            model.setCaption({"ChallengeBox", slot}, challengeCard(shown));
-        }
+        shown.copySlot(slot, slots);
     }
 }
 
-void RecordView::forgetShownCards() {
-    actionCards_ = {};
-    modifierCards_ = {};
-    challengeCards_ = {};
+}  // namespace
+
+void RecordView::show(const Record& record, FormModel& model) {
+    binding_.showTexts(record, model);
+    const auto& character = record.character;
+    if (!character.options.sameTicks(ticks_)) {
+        binding_.showTicks(character.options, model);
+        ticks_ = character.options;
+    }
+    const auto& state = character.state;
+    showCards(
+        state.actions, actions_, model, "actionbox",
+        [](const ActionSlot& a, const ActionSlot& b) { return a.card == b.card; },
+        [](const ActionSlot& s) { return actionCardText(s.card); });
+    showCards(
+        state.modifiers, modifiers_, model, "ModifierBox",
+        [](const ModifierSlot& a, const ModifierSlot& b) { return a.card == b.card; },
+        [](const ModifierSlot& s) { return modifierCardText(s.card); });
+    showCards(state.challenges, challenges_, model, "ChallengeBox", sameChallengeCard,
+              [](const ChallengeSlot& s) { return challengeCard(s); });
+}
+
+void RecordView::forgetShown() {
+    // Never-changed values, as the window opens: any record that holds more is shown again.
+    ticks_ = {};
+    actions_ = {};
+    modifiers_ = {};
+    challenges_ = {};
 }
 
 }  // namespace chargen

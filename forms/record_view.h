@@ -1,11 +1,10 @@
 #pragma once
 
-// The one way from the record to the main window, taken after every command: the boxes, lists and options
-// take the record's inputs, and each card box the card of its slot.
-
-#include <array>
+// The one way from the record to the main window, taken after every command: the boxes and lists take the
+// record's inputs, the options its ticks, and each card box the card of its slot.
 
 #include "core/character_state.h"
+#include "core/option_ticks.h"
 #include "forms/form_model.h"
 #include "forms/record.h"
 #include "forms/record_binding.h"
@@ -17,19 +16,21 @@ class RecordView {
     explicit RecordView(const FormModel& model) : binding_(model) {}
 
     const RecordBinding& binding() const { return binding_; }
-    // Writes what differs from what the window shows. A card is written again only when its slot's card
-    // changed since it was last written, so a command costs what it changed, not what the character holds.
+    // Writes what differs from what the window shows. The ticks and the cards are looked at only where
+    // their stamps say they may have changed since they were last shown, so a command costs what it
+    // changed, not what the character holds.
     void show(const Record& record, FormModel& model);
-    // The card boxes were emptied behind the record's back (the window put back as it opened): every
-    // card is written again at the next show.
-    void forgetShownCards();
+    // The option controls and card boxes were put back as the window opened, behind the record's back:
+    // what they show is worked out afresh at the next show.
+    void forgetShown();
 
   private:
     RecordBinding binding_;
-    // The cards as last written into their boxes; a box starts empty, as an empty card reads.
-    std::array<ActionCard, kActionSlots> actionCards_{};
-    std::array<ModifierCard, kModifierSlots> modifierCards_{};
-    std::array<ChallengeSlot, kChallengeSlots> challengeCards_{};
+    // The ticks and the slots as last shown; at first, an empty character's, as the window opens.
+    OptionTicks ticks_;
+    SlotArray<ActionSlot, kActionSlots> actions_;
+    SlotArray<ModifierSlot, kModifierSlots> modifiers_;
+    SlotArray<ChallengeSlot, kChallengeSlots> challenges_;
 };
 
 }  // namespace chargen
