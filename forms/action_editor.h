@@ -41,9 +41,6 @@ class ActionEditor : public Presenter {
     void CompileClick();
     void cmdOKClick();
 
-    // Empties the slot and its card.
-    void freeActionSlot(int slot);
-
   private:
     void showActionOptions();
     // The action being edited priced from its lists as they stand and the options the handler gathered,

@@ -8,13 +8,8 @@
 namespace chargen {
 
 void ActionEditor::cmdAddClick() {
-    state_.currentActionSlot = 1;
-    if (!state_.actions(kActionSlots).isFree()) {
-        platform_.messageBox("You may only have 9 actions");
+    if (!takeSlotToAdd(state_.actions, state_.currentActionSlot, "You may only have 9 actions")) {
         return;
-    }
-    while (!state_.actions(state_.currentActionSlot).isFree()) {
-        ++state_.currentActionSlot;
     }
     views_.showActionCards(false);
     model_.hide("lblcharactercost");
@@ -83,23 +78,8 @@ void ActionEditor::cmdEditClick() {
     views_.showActionCards(false);
 }
 
-void ActionEditor::freeActionSlot(int slot) {
-    // The whole slot is emptied, not only its name and cost: a level, number or advantage left behind
-    // would come back with the next action accepted into it.
-    state_.actions(slot) = {};
-}
-
 void ActionEditor::cmdRemoveClick() {
-    bool removed = false;
-    for (int slot = kActionSlots; slot >= 1 && !removed; --slot) {
-        if (!state_.actions(slot).isFree()) {
-            freeActionSlot(slot);
-            removed = true;
-        }
-    }
-    if (!removed) {
-        platform_.messageBox("You have no actions");
-    }
+    freeLastSlot(state_.actions, "You have no actions");
     recomputeTotal();
 }
 

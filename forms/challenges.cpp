@@ -105,13 +105,7 @@ void Challenges::cmdAcceptChalClick() {
 }
 
 void Challenges::cmdaddChalClick() {
-    state_.currentChallengeSlot = 1;
-    if (!state_.challenges(kChallengeSlots).isFree()) {
-        platform_.messageBox("You May only have 5 Challenges");
-    } else {
-        while (!state_.challenges(state_.currentChallengeSlot).isFree()) {
-            ++state_.currentChallengeSlot;
-        }
+    if (takeSlotToAdd(state_.challenges, state_.currentChallengeSlot, "You May only have 5 Challenges")) {
         views_.showChallengeCards(false);
         model_.show("cmbChallenge1");
     }
@@ -146,18 +140,8 @@ void Challenges::cmdEditChalClick() {
     views_.showChallengeCards(false);
 }
 
-void Challenges::freeChallengeSlot(int slot) {
-    state_.challenges(slot) = {};
-}
-
 void Challenges::cmdRemoveChalClick() {
-    for (int slot = kChallengeSlots; slot >= 1; --slot) {
-        if (!state_.challenges(slot).isFree()) {
-            freeChallengeSlot(slot);
-            return;
-        }
-    }
-    platform_.messageBox("You have no Challenges");
+    freeLastSlot(state_.challenges, "You have no Challenges");
 }
 
 }  // namespace chargen

@@ -17,9 +17,6 @@ class Challenges : public Presenter {
     void cmdEditChalClick();
     void cmdRemoveChalClick();
 
-    // Empties the slot and its card.
-    void freeChallengeSlot(int slot);
-
   private:
     void showChallengeInputs();
 };

@@ -85,13 +85,9 @@ std::optional<std::string> unknownChallenge(const CharacterState& state) {
 }  // namespace
 
 FileHelpCommands::FileHelpCommands(FormModel& model, Record& record, Platform& platform, ViewBlocks& views,
-                                   RecordView& recordView, ActionEditor& actions, ModifierEditor& modifiers,
-                                   Challenges& challenges, History& history)
+                                   RecordView& recordView, History& history)
     : Presenter(model, record, platform, views),
       recordView_(recordView),
-      actions_(actions),
-      modifiers_(modifiers),
-      challenges_(challenges),
       history_(history),
       saved_(withoutWorkingFields(record.character)) {}
 

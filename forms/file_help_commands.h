@@ -8,10 +8,7 @@
 #include <string>
 
 #include "core/character.h"
-#include "forms/action_editor.h"
-#include "forms/challenges.h"
 #include "forms/history.h"
-#include "forms/modifier_editor.h"
 #include "forms/presenter.h"
 #include "forms/record_view.h"
 
@@ -19,10 +16,9 @@ namespace chargen {
 
 class FileHelpCommands : public Presenter, public DocumentKeeper {
   public:
-    // New Character frees every slot through the presenter that owns it; Open starts a new history.
+    // Open starts a new history, and draws the opened character afresh.
     FileHelpCommands(FormModel& model, Record& record, Platform& platform, ViewBlocks& views,
-                     RecordView& recordView, ActionEditor& actions, ModifierEditor& modifiers,
-                     Challenges& challenges, History& history);
+                     RecordView& recordView, History& history);
 
     void NewClick();
     void OpenClick();
@@ -71,9 +67,6 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     std::string documentName() const;
 
     RecordView& recordView_;
-    ActionEditor& actions_;
-    ModifierEditor& modifiers_;
-    Challenges& challenges_;
     History& history_;
     std::filesystem::path file_;  // empty while the character is in no file
     // The character as its file holds it, or as New Character left it while it is in no file.

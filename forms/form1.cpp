@@ -28,7 +28,7 @@ Form1::Form1(Platform& platform)
       challenges_(model_, record_, platform_, views_),
       sheet_(model_, record_, platform_, views_),
       history_(model_, record_, {"New"}),
-      files_(model_, record_, platform_, views_, recordView_, actions_, modifiers_, challenges_, history_) {
+      files_(model_, record_, platform_, views_, recordView_, history_) {
     registerHandlers();
     history_.setDocumentKeeper(&files_);
     model_.onUserInput([this](ControlId id) { recordView_.binding().take(id, model_, record_); });

@@ -37,9 +37,6 @@ class ModifierEditor : public Presenter {
     void cmdcompilemodClick();
     void cmdAcceptClick();
 
-    // Empties the slot and its card.
-    void freeModifierSlot(int slot);
-
   private:
     void showModifierPanel();
     // The modifier being edited priced from its lists as they stand and the options the handler gathered,

@@ -120,7 +120,7 @@ void ModifierEditor::cmdAcceptClick() {
     if (askForModifierChoices(name, levelText, ticks)) {
         stored.card = acceptedModifierCard(stored, levelText, {.ticks = ticks, .state = state_});
     } else {
-        freeModifierSlot(slot);
+        state_.modifiers(slot) = {};
     }
     views_.resetModifierEditor();
     views_.showModifierSlotButtons(true);

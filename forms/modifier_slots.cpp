@@ -8,13 +8,7 @@
 namespace chargen {
 
 void ModifierEditor::cmdAddModClick() {
-    state_.currentModifierSlot = 1;
-    if (!state_.modifiers(kModifierSlots).isFree()) {
-        platform_.messageBox("You May only have 8 Modifiers");
-    } else {
-        while (!state_.modifiers(state_.currentModifierSlot).isFree()) {
-            ++state_.currentModifierSlot;
-        }
+    if (takeSlotToAdd(state_.modifiers, state_.currentModifierSlot, "You May only have 8 Modifiers")) {
         views_.showModifierCards(false);
         for (const auto* control : {"Modifier", "cmdcompilemod", "lblmod", "lblCost"}) {
             model_.show(control);
@@ -57,23 +51,8 @@ void ModifierEditor::cmdEditModClick() {
     showModifierPanel();
 }
 
-void ModifierEditor::freeModifierSlot(int slot) {
-    // The level goes too: a freed slot is wholly empty, so no level of a modifier gone comes back with the
-    // next modifier accepted into it, nor shows on the sheet.
-    state_.modifiers(slot) = {};
-}
-
 void ModifierEditor::cmdRemoveModClick() {
-    bool removed = false;
-    for (int slot = kModifierSlots; slot >= 1 && !removed; --slot) {
-        if (!state_.modifiers(slot).isFree()) {
-            freeModifierSlot(slot);
-            removed = true;
-        }
-    }
-    if (!removed) {
-        platform_.messageBox("You have no modifers");
-    }
+    freeLastSlot(state_.modifiers, "You have no modifers");
     recomputeTotal();
 }
 

@@ -32,15 +32,9 @@ void FileHelpCommands::NewClick() {
     state_.durabilityCost = 0;
 
     // Every slot is freed, used or not, so no card of the last hero is left standing either.
-    for (int slot = 1; slot <= kActionSlots; ++slot) {
-        actions_.freeActionSlot(slot);
-    }
-    for (int slot = 1; slot <= kModifierSlots; ++slot) {
-        modifiers_.freeModifierSlot(slot);
-    }
-    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        challenges_.freeChallengeSlot(slot);
-    }
+    state_.actions = {};
+    state_.modifiers = {};
+    state_.challenges = {};
 
     views_.resetActionEditor();
     views_.resetModifierEditor();

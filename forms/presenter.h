@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/character_state.h"
 #include "forms/form_model.h"
@@ -39,6 +40,30 @@ class Presenter {
     bool totalStaysCountable(std::int16_t costNow, std::int16_t costThen, const std::string& refusal);
     // totalCost from the record, written to lbltotal.
     void recomputeTotal();
+
+    // Add: current becomes the lowest free slot. Only the last slot taken refuses it (a free slot below
+    // does not count): current is then slot 1 and the refusal is shown. True when the editor may open.
+    template <typename Slot, int Count>
+    bool takeSlotToAdd(const SlotArray<Slot, Count>& bought, std::int16_t& current,
+                       const std::string& refusal) {
+        current = 1;
+        if (!bought(Count).isFree()) {
+            platform_.messageBox(refusal);
+            return false;
+        }
+        current = static_cast<std::int16_t>(bought.firstFree());
+        return true;
+    }
+    // Remove: the highest slot taken is emptied whole, so nothing of what was there comes back with the
+    // next purchase; with none taken, the message says so.
+    template <typename Slot, int Count>
+    void freeLastSlot(SlotArray<Slot, Count>& bought, const std::string& noneTaken) {
+        if (const int slot = std::as_const(bought).lastTaken(); slot != 0) {
+            bought(slot) = {};
+        } else {
+            platform_.messageBox(noneTaken);
+        }
+    }
 
     FormModel& model_;
     Record& record_;
