@@ -34,8 +34,9 @@ class Form1 {
     FormModel& model() { return model_; }
     const FormModel& model() const { return model_; }
     const CharacterState& state() const { return record_.character.state; }
-    // The whole character as the window shows it.
+    // The whole character as the window shows it, and beside it what the editors hold.
     const Character& record() const { return record_.character; }
+    const EditorInputs& editorInputs() const { return record_.editors; }
 
     // A file named when the program starts, opened as Open Character opens it.
     void openAtStart(const std::filesystem::path& path);

@@ -8,7 +8,7 @@
 
 #include "core/character_state.h"
 #include "core/modifier_rules.h"
-#include "forms/ticked_options.h"
+#include "tests/forms/every_option.h"
 
 namespace chargen {
 namespace {
@@ -202,14 +202,8 @@ TEST(ModifierList, EveryEntryHasARuleAndEveryRuleAnEntry) {
     // two the game gives away do neither, and so does a name no rule knows.
     const std::set<std::string> free = {"Imunity to Reality Distortion", "Translate"};
     const CharacterState state;
-    FormModel window{form1Window(), form1Controls(), form1Menus()};
-    for (ControlId id = 0; id < window.controlCount(); ++id) {
-        const auto& c = window.control(id);
-        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::OptionButton) {
-            window.setValue({c.name, c.index}, 1);
-        }
-    }
-    const OptionTicks everyOption = tickedOptions(window);
+    const FormModel window{form1Window(), form1Controls(), form1Menus()};
+    const OptionTicks everyOption = everyOptionOf(window);
     auto reacts = [&state, &everyOption](const std::string& modifier) {
         const auto got = priceModifier(
             {.modifier = modifier, .level = "1", .durability = "1", .ticks = everyOption, .state = &state});

@@ -1,10 +1,10 @@
 // The window's option captions on the cards: every check box and option button of the main window ticked,
-// gathered the way the handlers gather them, and each action's extra lines read from them.
+// with the captions of their table rows, and each action's extra lines read from them.
 
 #include <gtest/gtest.h>
 
 #include "forms/form1_tables.h"
-#include "forms/ticked_options.h"
+#include "tests/forms/every_option.h"
 #include "sheet/action_card.h"
 
 namespace chargen {
@@ -12,15 +12,7 @@ namespace {
 
 class WindowOptionsOnActionCards : public ::testing::Test {
   protected:
-    WindowOptionsOnActionCards() {
-        for (ControlId id = 0; id < window.controlCount(); ++id) {
-            const auto& c = window.control(id);
-            if (hasValue(c.kind)) {
-                window.setValue({c.name, c.index}, 1);
-            }
-        }
-        allTicked = tickedOptions(window);
-    }
+    WindowOptionsOnActionCards() : allTicked(everyOptionOf(window)) {}
 
     std::string card(std::string_view action) const {
         ActionCard text{.head = "HEAD\r\n", .lines = {}};
