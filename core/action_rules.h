@@ -59,7 +59,7 @@ bool hasNoBonusToTakeAway(std::string_view action);
 struct ActionPricingInput {
     std::string_view action;
     std::string_view level;    // the level list's text
-    const OptionTicks& ticks;  // the action frame's option controls as they stand
+    const OptionTicks& ticks;  // the character's options as they stand
     int animalSenses = 0;      // modifier slots holding "Animal Senses"
     std::string_view ad1, ad2, dad1, dad2;
     std::string_view range;  // the text of range1

@@ -39,7 +39,7 @@ struct ModifierPricingInput {
     std::string_view modifier;
     std::string_view level;                 // the text of the modifier's level list
     std::string_view durability;            // the text of the Durability level list
-    const OptionTicks& ticks;               // the modifier panels' option controls as they stand
+    const OptionTicks& ticks;               // the character's options as they stand
     const CharacterState* state = nullptr;  // slots read by the cross-linked modifiers
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The option controls that are ticked (check boxes) or selected (option buttons), with their captions.
-// The handlers gather them once before a price, a card or the sheet is worked out, so the rules read a
-// plain value and never reach back into the window halfway through.
+// The option controls that are ticked (check boxes) or selected (option buttons), with their captions: the
+// character's options as a plain value, which the pricing rules, the cards and the sheet read.
 
 #include <string>
 #include <string_view>

@@ -43,9 +43,9 @@ class ActionEditor : public Presenter {
 
   private:
     void showActionOptions();
-    // The action being edited priced from its lists as they stand and the options the handler gathered,
-    // its messages shown; nothing kept.
-    ActionPricing priceEditedAction(const OptionTicks& ticks);
+    // The action being edited priced from the editor's inputs and the options as they stand, its messages
+    // shown; nothing kept.
+    ActionPricing priceEditedAction();
     // What a pricing leaves in the record: the range, the slot's number, and the cost when priced.
     void keepActionPricing(const ActionPricing& priced);
 };

@@ -19,11 +19,11 @@ bool chosen(const std::string& text, std::string_view prompt) {
 
 }  // namespace
 
-ActionPricing ActionEditor::priceEditedAction(const OptionTicks& ticks) {
+ActionPricing ActionEditor::priceEditedAction() {
     auto priced = priceAction({
         .action = inputs_.action,
         .level = inputs_.level,
-        .ticks = ticks,
+        .ticks = character_.options,
         .animalSenses = animalSensesCount(state_),
         .ad1 = inputs_.advantage1,
         .ad2 = inputs_.advantage2,
@@ -48,7 +48,7 @@ void ActionEditor::keepActionPricing(const ActionPricing& priced) {
 }
 
 void ActionEditor::CompileClick() {
-    const auto priced = priceEditedAction(character_.options);
+    const auto priced = priceEditedAction();
     keepActionPricing(priced);
     using Outcome = ActionPricing::Outcome;
     const bool workedOut = priced.outcome != Outcome::NeedsLevel && priced.outcome != Outcome::BadLevel &&
@@ -82,8 +82,7 @@ void ActionEditor::cmdOKClick() {
     }
     // The price shown came from the editor as it was at the last Compile; a level typed over or an
     // option changed since would be stored at the old price. So the action is priced again as it stands.
-    const auto& ticks = character_.options;
-    const auto priced = priceEditedAction(ticks);
+    const auto priced = priceEditedAction();
     if (priced.outcome != ActionPricing::Outcome::Priced) {
         return;
     }

@@ -39,9 +39,9 @@ class ModifierEditor : public Presenter {
 
   private:
     void showModifierPanel();
-    // The modifier being edited priced from its lists as they stand and the options the handler gathered,
-    // its messages shown; nothing kept.
-    ModifierPricing priceEditedModifier(const OptionTicks& ticks);
+    // The modifier being edited priced from the editor's inputs and the options as they stand, its
+    // messages shown; nothing kept.
+    ModifierPricing priceEditedModifier();
     // What a pricing that was not refused leaves in the record and the editor.
     void keepModifierPricing(const ModifierPricing& priced);
     // What accepting a modifier does besides writing its card: the line "Armor Penetration" adds to the

@@ -12,12 +12,12 @@
 
 namespace chargen {
 
-ModifierPricing ModifierEditor::priceEditedModifier(const OptionTicks& ticks) {
+ModifierPricing ModifierEditor::priceEditedModifier() {
     auto priced = chargen::priceModifier({
         .modifier = inputs_.modifier,
         .level = inputs_.modifierLevel,
         .durability = character_.abilities.durability,
-        .ticks = ticks,
+        .ticks = character_.options,
         .state = &state_,
     });
     for (const auto& message : priced.messages) {
@@ -43,7 +43,7 @@ void ModifierEditor::keepModifierPricing(const ModifierPricing& priced) {
 }
 
 void ModifierEditor::cmdcompilemodClick() {
-    const auto priced = priceEditedModifier(character_.options);
+    const auto priced = priceEditedModifier();
     if (!priced.refused) {
         keepModifierPricing(priced);
     }
@@ -85,7 +85,7 @@ void ModifierEditor::cmdAcceptClick() {
         return;
     }
     const auto& ticks = character_.options;
-    const auto priced = priceEditedModifier(ticks);
+    const auto priced = priceEditedModifier();
     if (priced.refused) {
         return;
     }

@@ -22,7 +22,7 @@ std::string formatCardHeader(std::string_view name, std::string_view level);
 // A further line of a card: a line break, then the text (no line break after it).
 void appendCardLine(std::string& card, std::string_view line);
 
-// What the extra lines are read from: the option controls as they are now, the range of the latest
+// What the extra lines are read from: the character's options as they are now, the range of the latest
 // pricing, the "Animal Senses" modifiers, and the name box.
 struct ActionCardInputs {
     const OptionTicks& ticks;

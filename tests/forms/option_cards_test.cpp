@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/form1_tables.h"
-#include "tests/forms/every_option.h"
 #include "sheet/action_card.h"
+#include "tests/forms/every_option.h"
 
 namespace chargen {
 namespace {
