@@ -14,20 +14,8 @@ AbilityLevels AbilityEntries::levels() const {
     };
 }
 
-StateFigures withoutWorkingFields(StateFigures figures) {
-    figures.currentActionSlot = 0;
-    figures.currentModifierSlot = 0;
-    figures.currentChallengeSlot = 0;
-    figures.editChoice.clear();
-    figures.actionCost = 0;
-    figures.modifierNumber = 0;
-    figures.modifierCost = 0;
-    figures.visionOptionCount = 0;
-    return figures;
-}
-
 Character withoutWorkingFields(Character character) {
-    static_cast<StateFigures&>(character.state) = withoutWorkingFields(StateFigures(character.state));
+    static_cast<WorkingFields&>(character.state) = {};
     return character;
 }
 
@@ -48,7 +36,7 @@ bool sameSlots(const SlotArray<Slot, Count>& a, const SlotArray<Slot, Count>& b)
 bool sameFiledCharacter(const Character& a, const Character& b) {
     return a.identity == b.identity && a.abilities == b.abilities && a.nameBox == b.nameBox &&
            (a.options.sameTicks(b.options) || a.options == b.options) &&
-           withoutWorkingFields(StateFigures(a.state)) == withoutWorkingFields(StateFigures(b.state)) &&
+           static_cast<const FiledFigures&>(a.state) == static_cast<const FiledFigures&>(b.state) &&
            sameSlots(a.state.actions, b.state.actions) && sameSlots(a.state.modifiers, b.state.modifiers) &&
            sameSlots(a.state.challenges, b.state.challenges);
 }

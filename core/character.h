@@ -62,7 +62,6 @@ struct Character {
 // choice, the prices and counts of the editor's last pricing) back at their start values. Two characters
 // that differ only in those are the same character.
 Character withoutWorkingFields(Character character);
-StateFigures withoutWorkingFields(StateFigures figures);
 
 // Whether the two are the same character as a file keeps it, working fields aside. The ticks and slots
 // whose stamps say they are copies of one another are passed over, so comparing a character with an

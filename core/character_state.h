@@ -149,28 +149,40 @@ struct ChallengeSlot {
     bool operator==(const ChallengeSlot&) const = default;
 };
 
-// The record's numbers and its one text outside the slots.
-struct StateFigures {
+// The figures of the character that a file keeps, outside the slots.
+struct FiledFigures {
     std::int16_t abilitiesCost = 0;
     std::int16_t intelligenceCost = 0;
     std::int16_t strengthCost = 0;
     std::int16_t agilityCost = 0;
     std::int16_t speedCost = 0;
     std::int16_t durabilityCost = 0;
-    std::int16_t actionCost = 0;
     std::int16_t actionRange = 0;
-    std::int16_t modifierNumber = 0;
-    std::int16_t modifierCost = 0;
-    std::int16_t visionOptionCount = 0;
     std::int16_t closeCombatCount = 0;
     std::int16_t closeCombatSlot = 0;
     std::int16_t prescienceActionSlot = 0;
     std::int16_t totalCost = 0;
+
+    bool operator==(const FiledFigures&) const = default;
+};
+
+// The editors' working fields: the slot an editor has open, the last edit choice, the prices and counts of
+// the editor's last pricing. A file keeps none of them; Open and New Character leave them as they are.
+struct WorkingFields {
+    std::int16_t actionCost = 0;
+    std::int16_t modifierNumber = 0;
+    std::int16_t modifierCost = 0;
+    std::int16_t visionOptionCount = 0;
     std::int16_t currentActionSlot = 0;
     std::int16_t currentModifierSlot = 0;
     std::int16_t currentChallengeSlot = 0;
     std::string editChoice;
 
+    bool operator==(const WorkingFields&) const = default;
+};
+
+// The record's numbers and its one text outside the slots.
+struct StateFigures : FiledFigures, WorkingFields {
     bool operator==(const StateFigures&) const = default;
 };
 

@@ -189,17 +189,10 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     NewClick();
 
     // The editors' working fields and inputs stay as New Character leaves them; the file holds the rest.
-    const CharacterState working = state_;
+    const WorkingFields working = state_;
     character_ = opened;
+    static_cast<WorkingFields&>(state_) = working;
     recordView_.binding().agree(record_);
-    state_.currentActionSlot = working.currentActionSlot;
-    state_.currentModifierSlot = working.currentModifierSlot;
-    state_.currentChallengeSlot = working.currentChallengeSlot;
-    state_.editChoice = working.editChoice;
-    state_.actionCost = working.actionCost;
-    state_.modifierNumber = working.modifierNumber;
-    state_.modifierCost = working.modifierCost;
-    state_.visionOptionCount = working.visionOptionCount;
     // Either Luck choice shows "Balance" and "Backfire", as picking it did.
     for (const auto* luck : {"optgood", "optbad", "Luckbalance", "LuckBackfire"}) {
         if (character_.options.isSet({luck})) {
