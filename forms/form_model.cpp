@@ -234,27 +234,15 @@ void FormModel::setValue(ControlId at, int value) {
     }
 }
 
-void FormModel::restoreStartInputs() {
+void FormModel::showOptionsAsAtStart() {
     for (ControlId at = 0; at < controlCount(); ++at) {
-        const auto& start = startInputs_.at(static_cast<std::size_t>(at));
-        auto& c = mutableControl(at);
-        if (hasText(c.kind) && c.text != start.text) {
-            c.text = start.text;
-            notify(at, Property::Text);
+        if (hasValue(control(at).kind)) {
+            changeVisible(at, startInputs_.at(static_cast<std::size_t>(at)).visible);
         }
-        if (!hasValue(c.kind)) {
-            continue;
-        }
-        if (c.value != start.value) {
-            c.value = start.value;
-            notify(at, Property::Value);
-        }
-        changeVisible(at, start.visible);
     }
 }
 
 void FormModel::restoreStart() {
-    restoreStartInputs();
     for (ControlId at = 0; at < controlCount(); ++at) {
         const auto& start = startInputs_.at(static_cast<std::size_t>(at));
         changeVisible(at, start.visible);

@@ -233,12 +233,11 @@ class FormModel {
         return startInputs_.at(static_cast<std::size_t>(id)).text;
     }
     int startValue(ControlId id) const { return startInputs_.at(static_cast<std::size_t>(id)).value; }
-    // Every text and combo box back to the Text its table row starts it with, and every check box and
-    // option button to its start Value and Visible (so "Balance" and "Backfire" wait for a Luck choice
-    // again). Captions, and the Visible of other kinds, stay as they are.
-    void restoreStartInputs();
-    // Every control as its table row starts it: Visible, Caption, Text and Value, as when the window
-    // opened.
+    // Every check box and option button shown or hidden as its table row starts it (so "Balance" and
+    // "Backfire" wait for a Luck choice again). Texts and values are what the record holds, and the
+    // record's to put back.
+    void showOptionsAsAtStart();
+    // Every control shown or hidden, and captioned, as its table row starts it, as when the window opened.
     void restoreStart();
 
     // What the user does. Typing writes the text and raises nothing; a pick writes the item and raises
@@ -330,7 +329,7 @@ class FormModel {
     WindowSpec window_;
     std::vector<MenuSpec> menus_;
     std::vector<Control> controls_;
-    // What restoreStartInputs and restoreStart put back, by control id.
+    // What the controls start with, by control id.
     struct StartInput {
         std::string text;
         int value = 0;

@@ -16,7 +16,7 @@ void FileHelpCommands::NewClick() {
     // option is unticked, as when the window opened, so no earlier tick prices the next character. The
     // options' own Visible goes back too, so "Balance" and "Backfire" wait for a Luck choice again.
     recordView_.binding().startInputs(model_, record_);
-    model_.restoreStartInputs();
+    model_.showOptionsAsAtStart();
 
     for (const auto* label :
          {"lblintcost", "lblstrengthcost", "lblagilitycost", "lblspeedcost", "lbldurcost", "lblCost"}) {

@@ -107,49 +107,40 @@ TEST(FormModel, SelectingAnOptionClearsOnlyItsOwnFrame) {
     EXPECT_EQ(form.value("chk"), 1);   // not an option button
 }
 
-TEST(FormModel, RestoringStartInputsPutsBackTextsAndChoicesAndNothingElse) {
+TEST(FormModel, ShowingTheOptionsAsAtStartTouchesNothingElse) {
     auto form = makeForm();
     form.setText("cmb", "a");
     form.userSelect(form.id("optA"));
-    form.userCheck(form.id("chk"), 1);
     form.hide("optB");
     form.hide("cmb");
     form.show("box");
-    form.setCaption({"card", 2}, "changed");
     Recorder recorder;
     form.setObserver(&recorder);
-    form.restoreStartInputs();
+    form.showOptionsAsAtStart();
 
-    EXPECT_EQ(form.text("cmb"), "Pick");
-    EXPECT_EQ(form.value("optA"), 0);
-    EXPECT_EQ(form.value("chk"), 0);
     EXPECT_TRUE(form.visible("optB"));
-    // Captions and the Visible of what is no choice are the handlers' to write.
+    // Texts and values are the record's; the Visible of what is no choice is the handlers'.
+    EXPECT_EQ(form.text("cmb"), "a");
+    EXPECT_EQ(form.value("optA"), 1);
     EXPECT_FALSE(form.visible("cmb"));
     EXPECT_TRUE(form.visible("box"));
-    EXPECT_EQ(form.caption({"card", 2}), "changed");
     // The binding mirrors only what it is told of, so every restored property is reported, once.
-    const std::vector<std::pair<ControlId, Property>> expected = {{form.id("optA"), Property::Value},
-                                                                  {form.id("optB"), Property::Visible},
-                                                                  {form.id("chk"), Property::Value},
-                                                                  {form.id("cmb"), Property::Text}};
+    const std::vector<std::pair<ControlId, Property>> expected = {{form.id("optB"), Property::Visible}};
     EXPECT_EQ(recorder.changes, expected);
 }
 
-// Back to the window as it opened: every kind's Visible and Caption too, not only the inputs.
-TEST(FormModel, RestoringTheStartPutsBackEveryProperty) {
+// Back to the window as it opened: every kind's Visible and Caption; what the boxes hold is the record's.
+TEST(FormModel, RestoringTheStartPutsBackWhatShowsAndTheCaptions) {
     auto form = makeForm();
     form.setCaption({"card", 2}, "changed");
     form.hide({"card", 1});
     form.show("box");
     form.setText("cmb", "a");
-    form.userCheck(form.id("chk"), 1);
     form.restoreStart();
     EXPECT_EQ(form.caption({"card", 2}), "two");
     EXPECT_TRUE(form.visible({"card", 1}));
     EXPECT_FALSE(form.visible("box"));
-    EXPECT_EQ(form.text("cmb"), "Pick");
-    EXPECT_EQ(form.value("chk"), 0);
+    EXPECT_EQ(form.text("cmb"), "a");
 }
 
 TEST(FormModel, AHiddenFrameHidesItsControlsButLeavesTheirOwnVisible) {
