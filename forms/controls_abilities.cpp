@@ -1,4 +1,5 @@
 #include "forms/form1_tables.h"
+#include "forms/option_rows.h"
 #include "forms/table_helpers.h"
 
 namespace chargen {
@@ -17,8 +18,8 @@ std::vector<ControlSpec> abilityControls() {
         {.name = "cmbagil1", .kind = ControlKind::ComboBox, .place = {2400, 1800, 735, 315}, .initial = "1", .visible = false, .list = numberList(1, 12), .accessibleName = "Agility level"},
         {.name = "cmbspeed1", .kind = ControlKind::ComboBox, .place = {2400, 2280, 735, 315}, .initial = "1", .visible = false, .list = numberList(1, 12), .accessibleName = "Speed level"},
         {.name = "cmbdur1", .kind = ControlKind::ComboBox, .place = {2400, 2760, 735, 315}, .initial = "1", .visible = false, .list = numberList(1, 12), .accessibleName = "Durability level"},
-        {.name = "chkint1", .kind = ControlKind::CheckBox, .place = {5040, 840, 2175, 375}, .initial = "Special Inteligence option", .visible = false},
-        {.name = "chkspeed1", .kind = ControlKind::CheckBox, .place = {5160, 2280, 2175, 375}, .initial = "Speed for order of actions", .visible = false},
+        optionRow({"chkint1"}, {5040, 840, 2175, 375}, false),
+        optionRow({"chkspeed1"}, {5160, 2280, 2175, 375}, false),
         {.name = "lblintcost", .kind = ControlKind::Label, .place = {240, 720, 735, 375}, .visible = false, .accessibleName = "Intelligence cost"},
         {.name = "lblstrengthcost", .kind = ControlKind::Label, .place = {240, 1200, 615, 375}, .visible = false, .accessibleName = "Strength cost"},
         {.name = "lblagilitycost", .kind = ControlKind::Label, .place = {240, 1680, 735, 375}, .visible = false, .accessibleName = "Agility cost"},
