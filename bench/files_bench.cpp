@@ -3,26 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/option_controls.h"
 #include "files/character_file.h"
 
 namespace chargen {
 namespace {
 
-// More option controls than the window has, as a numbered set and as single controls, so a look-up
-// searches a table at least as long as the program's.
-std::vector<KnownOption> windowOptions() {
-    std::vector<KnownOption> options;
-    options.reserve(200);
-    for (int k = 0; k < 200; ++k) {
-        options.push_back({"chkOption" + std::to_string(k), -1, "Option number " + std::to_string(k)});
-    }
-    for (int k = 0; k < 100; ++k) {
-        options.push_back({"optSet", k, "Choice " + std::to_string(k) + " of the set"});
-    }
-    return options;
-}
-
-Character fullCharacter(const std::vector<KnownOption>& options) {
+Character fullCharacter() {
     Character c;
     c.identity = {.name = "Nightjar",
                   .realName = "Ada Okonkwo",
@@ -77,16 +64,17 @@ Character fullCharacter(const std::vector<KnownOption>& options) {
     s.closeCombatSlot = 3;
     s.prescienceActionSlot = 5;
     c.nameBox = "Mastery of Shadows";
-    // Every third control ticked: 100 ticks, spread over the whole table.
-    for (std::size_t k = 0; k < options.size(); k += 3) {
-        c.options.tick({options[k].name, options[k].index}, options[k].caption);
+    // Every check box of the program ticked, each looked up in its table when the file is read.
+    for (const auto& option : optionControls()) {
+        if (option.kind == OptionKind::CheckBox) {
+            c.options.tick(option.control(), std::string(option.caption));
+        }
     }
     return c;
 }
 
 void SaveFullCharacter(benchmark::State& state) {
-    const auto options = windowOptions();
-    const auto character = fullCharacter(options);
+    const auto character = fullCharacter();
     for (auto _ : state) {
         auto text = characterFileText(character);
         benchmark::DoNotOptimize(text);
@@ -96,10 +84,9 @@ void SaveFullCharacter(benchmark::State& state) {
 BENCHMARK(SaveFullCharacter);
 
 void OpenFullCharacter(benchmark::State& state) {
-    const auto options = windowOptions();
-    const auto text = characterFileText(fullCharacter(options));
+    const auto text = characterFileText(fullCharacter());
     for (auto _ : state) {
-        auto read = readCharacterText(text, options);
+        auto read = readCharacterText(text);
         if (!read) {
             state.SkipWithError(read.problem.c_str());
             break;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/challenge_table.h"
+#include "core/option_controls.h"
 #include "files/utf8.h"
 
 namespace chargen {
@@ -301,7 +304,7 @@ void slotsIn(const InJson& top, const Path& path, std::string_view noun, SlotArr
     }
 }
 
-OptionTicks optionsIn(const InJson& top, const Path& path, const std::vector<KnownOption>& knownOptions) {
+OptionTicks optionsIn(const InJson& top, const Path& path) {
     const auto& list = listAt(top, path);
     OptionTicks ticks;
     for (std::size_t k = 0; k < list.size(); ++k) {
@@ -314,16 +317,16 @@ OptionTicks optionsIn(const InJson& top, const Path& path, const std::vector<Kno
             refuse(indexPath, "must be a whole number, not " + shown(index));
         }
         const auto wanted = signedValue(index);
-        const auto known = std::ranges::find_if(knownOptions, [&](const KnownOption& option) {
-            return wanted == option.index && option.name == name;
-        });
-        if (known == knownOptions.end()) {
+        const auto* known = wanted && std::in_range<int>(*wanted)
+                                ? findOptionControl({name, static_cast<int>(*wanted)})
+                                : nullptr;
+        if (known == nullptr) {
             const auto control =
                 wanted == -1 ? "\"" + name + "\"" : "\"" + name + "\" with index " + shown(index);
             refuse(entryPath, "names the option " + control + ", which this program does not have");
         }
-        // The caption is the window's own; the file's is there for a person reading it.
-        ticks.tick({known->name, known->index}, known->caption);
+        // The caption is the program's own; the file's is there for a person reading it.
+        ticks.tick(known->control(), std::string(known->caption));
     }
     return ticks;
 }
@@ -363,7 +366,36 @@ std::string notJson(std::string_view text, const nlohmann::json::parse_error& er
            ": " + validUtf8(detail) + ")";
 }
 
-Character characterIn(const InJson& top, const std::vector<KnownOption>& knownOptions) {
+// A group's option buttons are one choice: a file may select at most one of them.
+void refuseDoubleSelection(const OptionTicks& ticks) {
+    const auto& rows = optionControls();
+    for (auto a = rows.begin(); a != rows.end(); ++a) {
+        if (a->kind != OptionKind::OptionButton || !ticks.isSet(a->control())) {
+            continue;
+        }
+        for (auto b = std::next(a); b != rows.end(); ++b) {
+            if (b->kind == OptionKind::OptionButton && b->group == a->group && ticks.isSet(b->control())) {
+                refuse("both \"" + std::string(a->caption) + "\" and \"" + std::string(b->caption) +
+                       "\" are selected, but only one of them can be");
+            }
+        }
+    }
+}
+
+// A challenge card names a challenge of the table (or none): the program never writes another, and a
+// card of a challenge it does not know would show nothing.
+void refuseUnknownChallenge(const CharacterState& state, const Path& root) {
+    const auto challenges = root / "challenges";
+    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        const auto& named = state.challenges(slot).cardChallenge;
+        if (!named.empty() && findChallenge(named) == nullptr) {
+            refuse(challenges[slot - 1] / "card" / "challenge",
+                   "names \"" + named + "\", which is no challenge this program has");
+        }
+    }
+}
+
+Character characterIn(const InJson& top) {
     const Path root;
     if (!top.is_object()) {
         refuse("it is not a character file: its text is " + shown(top) + ", not an object");
@@ -430,7 +462,7 @@ Character characterIn(const InJson& top, const std::vector<KnownOption>& knownOp
     slotsIn(top, root / "modifiers", "modifier slots", s.modifiers, modifierIn);
     slotsIn(top, root / "challenges", "challenge slots", s.challenges, challengeIn);
 
-    c.options = optionsIn(top, root / "options", knownOptions);
+    c.options = optionsIn(top, root / "options");
     c.nameBox = textAt(top, root / "nameBox");
 
     s.actionRange = numberAt(top, root / "actionRange");
@@ -440,6 +472,9 @@ Character characterIn(const InJson& top, const std::vector<KnownOption>& knownOp
     s.closeCombatSlot = numberAt(closeCombat, closeCombatPath / "slot", 0, kActionSlots);
     // Any whole number the user answered: one outside 1 to 9 names no action, and is kept as it was.
     s.prescienceActionSlot = numberAt(top, root / "prescienceActionSlot");
+    // What no single key shows: checked once the whole file has been read as it should be.
+    refuseDoubleSelection(c.options);
+    refuseUnknownChallenge(c.state, root);
     return c;
 }
 
@@ -573,7 +608,7 @@ std::string characterFileText(const Character& c) {
     return text;
 }
 
-CharacterFileResult readCharacterText(std::string_view text, const std::vector<KnownOption>& knownOptions) {
+CharacterFileResult readCharacterText(std::string_view text) {
     try {
         if (text.empty()) {
             return refused("it is empty");
@@ -584,7 +619,7 @@ CharacterFileResult readCharacterText(std::string_view text, const std::vector<K
         } catch (const nlohmann::json::parse_error& error) {
             return refused(notJson(text, error));
         }
-        return {characterIn(top, knownOptions), {}};
+        return {characterIn(top), {}};
     } catch (const Problem& problem) {
         return refused(problem.message);
     } catch (const std::bad_alloc&) {
@@ -594,14 +629,13 @@ CharacterFileResult readCharacterText(std::string_view text, const std::vector<K
     }
 }
 
-CharacterFileResult readCharacterFile(const std::filesystem::path& path,
-                                      const std::vector<KnownOption>& knownOptions) {
+CharacterFileResult readCharacterFile(const std::filesystem::path& path) {
     try {
         std::string bytes;
         if (auto problem = readBytes(path, bytes)) {
             return refused(openFailure(path, *problem));
         }
-        auto result = readCharacterText(bytes, knownOptions);
+        auto result = readCharacterText(bytes);
         if (!result) {
             result.problem = openFailure(path, result.problem);
         }

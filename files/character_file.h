@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/character.h"
 #include "files/atomic_write.h"
@@ -32,14 +31,6 @@ inline constexpr std::size_t kCharacterFileLimit = 1048576;
 // not valid UTF-8 (the file would not be JSON); saveCharacterFile reports that as a failed save.
 std::string characterFileText(const Character& character);
 
-// An option control the window has, by name and index (-1 for a control that is not an array), with its
-// caption. A file names its ticked options by control; their captions come from this table.
-struct KnownOption {
-    std::string name;
-    int index = -1;
-    std::string caption;
-};
-
 // A character read from a file, or why it could not be.
 struct CharacterFileResult {
     std::optional<Character> character;  // set when the text was a whole, valid character file
@@ -50,16 +41,16 @@ struct CharacterFileResult {
 
 // Reads the text of a character file. The whole text is checked before the character is returned: a text
 // that is not JSON (with the line and column of the fault), of another format or a newer version, with a
-// field missing, of the wrong type or out of range (named by its path, as actions[3].level), or ticking an
-// option the window does not have, gives a problem and no character. Keys the format does not have are
-// passed over. Never throws.
-CharacterFileResult readCharacterText(std::string_view text, const std::vector<KnownOption>& knownOptions);
+// field missing, of the wrong type or out of range (named by its path, as actions[3].level), ticking an
+// option the program does not have (core/option_controls.h) or two option buttons of one group, or with a
+// challenge card naming no challenge of core/challenge_table.h, gives a problem and no character. Keys the
+// format does not have are passed over. Never throws.
+CharacterFileResult readCharacterText(std::string_view text);
 
 // Reads a character file: refuses a folder, a file that is not there or cannot be read (with the system's
 // reason) and one larger than kCharacterFileLimit, then reads its text as readCharacterText does. Every
 // problem is one sentence naming the file: Could not open "NAME": REASON. Never throws.
-CharacterFileResult readCharacterFile(const std::filesystem::path& path,
-                                      const std::vector<KnownOption>& knownOptions);
+CharacterFileResult readCharacterFile(const std::filesystem::path& path);
 
 // Writes the character to path through writeFileAtomically: nullopt on success, otherwise the reason, as
 // Could not save "NAME": REASON. On any failure the file that was there before is left as it was. Never

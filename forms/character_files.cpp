@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/challenge_table.h"
 #include "core/stones.h"
 #include "files/character_file.h"
-#include "forms/character_record.h"
 #include "forms/file_help_commands.h"
 #include "sheet/character_sheet.h"
 
@@ -48,38 +46,6 @@ std::string shownPath(const std::filesystem::path& path) {
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code failed;
     return std::filesystem::equivalent(a, b, failed) && !failed;
-}
-
-// A frame's option buttons are one choice: a file may select at most one of them.
-std::optional<std::string> doubleSelection(const FormModel& model, const OptionTicks& ticks) {
-    for (ControlId id = 0; id < model.controlCount(); ++id) {
-        const auto& a = model.control(id);
-        if (a.kind != ControlKind::OptionButton || !ticks.isSet({a.name, a.index})) {
-            continue;
-        }
-        for (ControlId other = id + 1; other < model.controlCount(); ++other) {
-            const auto& b = model.control(other);
-            if (b.kind == ControlKind::OptionButton && b.container == a.container &&
-                ticks.isSet({b.name, b.index})) {
-                return "both \"" + a.caption + "\" and \"" + b.caption +
-                       "\" are selected, but only one of them can be";
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// A challenge card names a challenge of the table (or none): the window never writes another, and a card
-// of a challenge it does not know would show nothing.
-std::optional<std::string> unknownChallenge(const CharacterState& state) {
-    for (int slot = 1; slot <= kChallengeSlots; ++slot) {
-        const auto& named = state.challenges(slot).cardChallenge;
-        if (!named.empty() && findChallenge(named) == nullptr) {
-            return "challenges[" + std::to_string(slot - 1) + "].card.challenge names \"" + named +
-                   "\", which is no challenge this program has";
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -161,17 +127,9 @@ void FileHelpCommands::openAtStart(const std::filesystem::path& path) {
 }
 
 bool FileHelpCommands::openFile(const std::filesystem::path& path) {
-    auto read = readCharacterFile(path, optionControlsOf(model_));
+    auto read = readCharacterFile(path);
     if (!read.character) {
         platform_.messageBox(read.problem);
-        return false;
-    }
-    auto problem = doubleSelection(model_, read.character->options);
-    if (!problem) {
-        problem = unknownChallenge(read.character->state);
-    }
-    if (problem) {
-        platform_.messageBox("Could not open \"" + path.filename().string() + "\": " + *problem);
         return false;
     }
     showOpenedCharacter(*read.character);

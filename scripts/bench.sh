@@ -181,7 +181,7 @@ print(f"| The modified marker's cost (in a file less not in one), on the empty c
 print("The marker's cost counts as the same on both when the full character's is within 10 % of the empty one's, "
       "or within 1,000 instructions.")
 print("\n## A character file, without the disk (goal: under 1 ms at the median)\n")
-print("Every slot taken, 100 options ticked, read against a table of 300 option controls.\n")
+print("Every slot taken, every check box of the program ticked, each read against its table of option controls.\n")
 print("| Step | Median |")
 print("|---|---|")
 steps = {

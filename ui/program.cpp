@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "files/character_file.h"
-#include "forms/character_record.h"
-#include "forms/form1_tables.h"
 #include "ui/sheet_pdf.h"
 #include "ui/text.h"
 
@@ -145,8 +143,6 @@ bool CommandLine::exportsPdf() const {
 int CommandLine::exportPdf() const {
     const QString target = parser_.value(QStringLiteral("export-pdf"));
     const QStringList files = parser_.positionalArguments();
-    const FormModel window(form1Window(), form1Controls(), form1Menus());
-    const auto known = optionControlsOf(window);
     const auto complain = [](const std::string& why) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), why.c_str());
     };
@@ -157,7 +153,7 @@ int CommandLine::exportPdf() const {
     }
     int status = EXIT_SUCCESS;
     for (const QString& file : files) {
-        const auto read = readCharacterFile(std::filesystem::path(file.toStdString()), known);
+        const auto read = readCharacterFile(std::filesystem::path(file.toStdString()));
         if (!read.character) {
             complain(read.problem);
             status = EXIT_FAILURE;

@@ -17,7 +17,6 @@ namespace chargen {
 namespace {
 
 using test::fileBytes;
-using test::knownOptions;
 using test::writeBytes;
 
 const std::string kOldText = "the file as it was before the save\n";
@@ -225,7 +224,7 @@ TEST(AtomicSave, ASaveReplacesTheContentAndKeepsNoTemporaryFile) {
     EXPECT_EQ(fileBytes(file), characterFileText(character));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"hero.kchar"});
 
-    const auto read = readCharacterFile(file, knownOptions());
+    const auto read = readCharacterFile(file);
     ASSERT_TRUE(read) << read.problem;
     EXPECT_EQ(*read.character, withoutWorkingFields(character));
 }

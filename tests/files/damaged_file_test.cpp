@@ -16,7 +16,6 @@ namespace chargen {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using test::knownOptions;
 using test::writeBytes;
 
 std::string fullText() {
@@ -47,7 +46,7 @@ TEST(DamagedCharacterText, TextThatIsNotJsonIsRefusedWithItsLineAndColumn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto read = readCharacterText(c.text, knownOptions());
+        const auto read = readCharacterText(c.text);
         EXPECT_FALSE(read.character.has_value());
         EXPECT_TRUE(read.problem.starts_with(c.start)) << testing::PrintToString(read.problem);
         EXPECT_TRUE(read.problem.ends_with(")")) << read.problem;
@@ -55,7 +54,7 @@ TEST(DamagedCharacterText, TextThatIsNotJsonIsRefusedWithItsLineAndColumn) {
 }
 
 TEST(DamagedCharacterText, TheLibrarysOwnWordsFollowThePosition) {
-    const auto read = readCharacterText("{\"format\" 1}", knownOptions());
+    const auto read = readCharacterText("{\"format\" 1}");
     EXPECT_EQ(
         read.problem,
         "it is not valid JSON (line 1, column 11: syntax error while parsing object separator - unexpected "
@@ -64,14 +63,14 @@ TEST(DamagedCharacterText, TheLibrarysOwnWordsFollowThePosition) {
 
 // A message box shows the problem as UTF-8, so bytes that are not are shown as U+FFFD.
 TEST(DamagedCharacterText, AProblemIsValidUtf8EvenWhereTheFileIsNot) {
-    const auto read = readCharacterText("{\"caf\xE9\" 1}", knownOptions());
+    const auto read = readCharacterText("{\"caf\xE9\" 1}");
     EXPECT_EQ(
         read.problem,
         "it is not valid JSON (line 1, column 7: syntax error while parsing object key - invalid string: "
         "ill-formed UTF-8 byte; last read: '\"caf\uFFFD\"'; expected string literal)");
 
     test::TempFolder folder;
-    const auto missing = readCharacterFile(folder / "h\xE9ros.kchar", knownOptions());
+    const auto missing = readCharacterFile(folder / "h\xE9ros.kchar");
     EXPECT_EQ(missing.problem, "Could not open \"h\uFFFDros.kchar\": No such file or directory");
 }
 
@@ -114,7 +113,28 @@ TEST(DamagedCharacterText, WhatIsNotACharacterFileOfThisVersionIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto read = readCharacterText(c.text, knownOptions());
+        const auto read = readCharacterText(c.text);
+        EXPECT_FALSE(read.character.has_value());
+        EXPECT_EQ(read.problem, c.problem);
+    }
+}
+
+// A whole file's text damaged in one place.
+struct Damage {
+    const char* name;
+    std::function<void(Json&)> damage;
+    std::string problem;
+};
+
+template <std::size_t N>
+void expectRefused(const Damage (&cases)[N]) {
+    const auto whole = Json::parse(fullText());
+    ASSERT_TRUE(readCharacterText(whole.dump(2))) << "the undamaged text must read";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto json = whole;
+        c.damage(json);
+        const auto read = readCharacterText(json.dump(2));
         EXPECT_FALSE(read.character.has_value());
         EXPECT_EQ(read.problem, c.problem);
     }
@@ -122,12 +142,7 @@ TEST(DamagedCharacterText, WhatIsNotACharacterFileOfThisVersionIsRefused) {
 
 // A field damaged in an otherwise whole file is named by its path in the file.
 TEST(DamagedCharacterText, ADamagedFieldIsNamedByItsPath) {
-    struct Case {
-        const char* name;
-        std::function<void(Json&)> damage;
-        std::string problem;
-    };
-    const Case cases[] = {
+    const Damage cases[] = {
         // Missing
         {"no identity", [](Json& j) { j.erase("identity"); }, "identity is missing"},
         {"no name", [](Json& j) { j["identity"].erase("name"); }, "identity.name is missing"},
@@ -208,30 +223,76 @@ TEST(DamagedCharacterText, ADamagedFieldIsNamedByItsPath) {
         {"a control in another case", [](Json& j) { j["options"][5]["control"] = "visx"; },
          "options[5] names the option \"visx\", which this program does not have"},
     };
-    const auto whole = Json::parse(fullText());
-    ASSERT_TRUE(readCharacterText(whole.dump(2), knownOptions())) << "the undamaged text must read";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto json = whole;
-        c.damage(json);
-        const auto read = readCharacterText(json.dump(2), knownOptions());
-        EXPECT_FALSE(read.character.has_value());
-        EXPECT_EQ(read.problem, c.problem);
-    }
+    expectRefused(cases);
 }
 
-TEST(DamagedCharacterText, AnOptionNeedsTheProgramsTable) {
-    const auto read = readCharacterText(fullText(), {});
-    EXPECT_FALSE(read.character.has_value());
-    EXPECT_EQ(read.problem,
-              "options[0] names the option \"Body\" with index 1, which this program does not have");
+Json option(const char* control, const char* caption) {
+    return {{"control", control}, {"index", -1}, {"caption", caption}};
+}
+
+// Each key of these files is as it should be, but together they say what the program never writes.
+TEST(DamagedCharacterText, WhatNoSingleKeyShowsIsRefused) {
+    const Damage cases[] = {
+        // The full character selects "Regular" of the Healing Factor panel.
+        {"two option buttons of one group",
+         [](Json& j) { j["options"].push_back(option("optadvanced", "Advanced")); },
+         R"(both "Regular" and "Advanced" are selected, but only one of them can be)"},
+        {"named in the program's order, whatever the file's",
+         [](Json& j) {
+             j["options"].push_back(option("optbad", "Bad Luck"));
+             j["options"].push_back(option("optgood", "Good Luck"));
+         },
+         R"(both "Good Luck" and "Bad Luck" are selected, but only one of them can be)"},
+        {"three of one group",
+         [](Json& j) {
+             for (const auto* bone : {"Bone3", "Bone2", "Bone1"}) {
+                 j["options"].push_back(option(bone, bone));
+             }
+         },
+         R"(both "+1 Weapons" and "+2 Weapons" are selected, but only one of them can be)"},
+        {"a card of a challenge the program does not have",
+         [](Json& j) { j["challenges"][0]["card"]["challenge"] = "Tax audit"; },
+         R"(challenges[0].card.challenge names "Tax audit", which is no challenge this program has)"},
+        {"a challenge in another case",
+         [](Json& j) { j["challenges"][4]["card"]["challenge"] = "Haunted Past"; },
+         R"(challenges[4].card.challenge names "Haunted Past", which is no challenge this program has)"},
+        {"a challenge without the table's last space",
+         [](Json& j) { j["challenges"][2]["card"]["challenge"] = "Power is painful to use"; },
+         R"(challenges[2].card.challenge names "Power is painful to use", which is no challenge this )"
+         "program has"},
+        // A field of the wrong type is found first, wherever it is.
+        {"an unknown challenge and a damaged field after it",
+         [](Json& j) {
+             j["challenges"][0]["card"]["challenge"] = "Tax audit";
+             j["prescienceActionSlot"] = "1";
+         },
+         R"(prescienceActionSlot must be a whole number, not "1")"},
+    };
+    expectRefused(cases);
+}
+
+// The option buttons of different groups, the challenges of the table and a card naming none are what
+// the window writes.
+TEST(DamagedCharacterText, OptionButtonsOfOtherGroupsAndTheTablesChallengesAreRead) {
+    auto json = Json::parse(fullText());
+    for (const auto* button : {"healmed1", "optgood", "Bone2"}) {
+        json["options"].push_back(option(button, ""));
+    }
+    json["challenges"][1]["card"]["challenge"] = "Power is painful to use ";
+    json["challenges"][2]["card"]["challenge"] = "";
+    const auto read = readCharacterText(json.dump(2));
+    ASSERT_TRUE(read) << read.problem;
+    EXPECT_EQ(read.character->options.caption({"Bone2"}), "+2 Weapons");
+    EXPECT_TRUE(read.character->options.isSet({"optreg"}));
+    EXPECT_TRUE(read.character->options.isSet({"healmed1"}));
+    EXPECT_EQ(read.character->state.challenges(2).cardChallenge, "Power is painful to use ");
 }
 
 // Very deep nesting is JSON, just not a character file; it must not exhaust the stack.
 TEST(DamagedCharacterText, DeepNestingIsRefusedCalmly) {
     const std::size_t depth = 500000;
     const auto text = std::string(depth, '[') + std::string(depth, ']');
-    const auto read = readCharacterText(text, knownOptions());
+    const auto read = readCharacterText(text);
     EXPECT_EQ(read.problem, "it is not a character file: its text is a list, not an object");
 }
 
@@ -248,6 +309,9 @@ TEST(DamagedCharacterFile, FilesThatCannotBeOpenedAreRefusedByName) {
     writeBytes(folder / "big.kchar", std::string(kCharacterFileLimit + 1, ' '));
     writeBytes(folder / "empty.kchar", "");
     writeBytes(folder / "list.kchar", "[]\n");
+    auto challenged = Json::parse(fullText());
+    challenged["challenges"][3]["card"]["challenge"] = "Tax audit";
+    writeBytes(folder / "challenge.kchar", challenged.dump(2));
     std::filesystem::create_directory(folder / "folder.kchar");
     ASSERT_EQ(::mkfifo((folder / "pipe.kchar").c_str(), 0644), 0);
 
@@ -270,10 +334,13 @@ TEST(DamagedCharacterFile, FilesThatCannotBeOpenedAreRefusedByName) {
         {folder / "empty.kchar", "Could not open \"empty.kchar\": it is empty"},
         {folder / "list.kchar",
          "Could not open \"list.kchar\": it is not a character file: its text is a list, not an object"},
+        {folder / "challenge.kchar",
+         "Could not open \"challenge.kchar\": challenges[3].card.challenge names \"Tax audit\", which is no "
+         "challenge this program has"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        const auto read = readCharacterFile(c.path, knownOptions());
+        const auto read = readCharacterFile(c.path);
         EXPECT_FALSE(read.character.has_value());
         EXPECT_EQ(read.problem, c.problem);
     }
@@ -287,7 +354,7 @@ TEST(DamagedCharacterFile, AFileOfExactlyTheLimitIsRead) {
     ASSERT_EQ(text.size(), kCharacterFileLimit);
     writeBytes(folder / "hero.kchar", text);
 
-    const auto read = readCharacterFile(folder / "hero.kchar", knownOptions());
+    const auto read = readCharacterFile(folder / "hero.kchar");
     ASSERT_TRUE(read) << read.problem;
     EXPECT_EQ(*read.character, withoutWorkingFields(test::fullCharacter()));
 }
@@ -300,7 +367,7 @@ TEST(DamagedCharacterFile, AFileThatGrowsPastTheLimitWhileReadIsRefused) {
     if (::stat(pageMap.c_str(), &info) != 0 || info.st_size != 0 || !canReadWithoutPermission(pageMap)) {
         GTEST_SKIP() << "this system has no readable " << pageMap << " reported as empty";
     }
-    const auto read = readCharacterFile(pageMap, knownOptions());
+    const auto read = readCharacterFile(pageMap);
     EXPECT_FALSE(read.character.has_value());
     EXPECT_EQ(read.problem,
               "Could not open \"pagemap\": it is larger than 1 MiB (1048576 bytes), too large for a "
@@ -316,7 +383,7 @@ TEST(DamagedCharacterFile, AnUnreadableFileIsRefusedWithTheSystemsReason) {
         GTEST_SKIP() << "running with the right to read any file (as root): a file without read permission "
                         "can still be read here, so there is no unreadable file to test";
     }
-    const auto read = readCharacterFile(file, knownOptions());
+    const auto read = readCharacterFile(file);
     EXPECT_FALSE(read.character.has_value());
     EXPECT_EQ(read.problem, "Could not open \"locked.kchar\": Permission denied");
 }

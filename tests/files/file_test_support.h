@@ -1,7 +1,7 @@
 #pragma once
 
-// What the character file tests share: the option table they read against, characters that fill the
-// record in different ways, and a folder of its own for each test.
+// What the character file tests share: ticking the program's options, characters that fill the record in
+// different ways, and a folder of its own for each test.
 
 #include <unistd.h>
 
@@ -15,46 +15,27 @@
 #include <string_view>
 #include <vector>
 
+#include "core/option_controls.h"
 #include "files/character_file.h"
 
 namespace chargen::test {
 
-// The option controls the tests' characters tick, with the window's captions; a few the window has but
-// no character here ticks, so a look-up must find the right one among others.
-inline const std::vector<KnownOption>& knownOptions() {
-    static const std::vector<KnownOption> table = [] {
-        std::vector<KnownOption> out = {
-            {"telepathynoread", -1, "Can not read minds"},
-            {"tlepathyeye", -1, "Needs eye contact"},
-            {"Illusions", -1, "Illusions"},
-            {"Body", 0, "Body Travels with You"},
-            {"Body", 1, "Body Stays Behind"},
-            {"optreg", -1, "Regular"},
-            {"optadvanced", -1, "Advanced"},
-            {"PrescienceLimited", -1, "Limited Prescience"},
-            {"VisX", -1, "X-Ray Vision"},
-            {"VisAura", -1, "Aura Vision"},
-            {"VisSonic", -1, "Sonic Vision"},
-            {"Körper", 2, "Körper – «Дух» 身体 🜁"},
-        };
-        // A panel of numbered options, as the window has for its arrays of option buttons.
-        for (int k = 0; k < 60; ++k) {
-            out.push_back({"chkPanel", k, "Panel option " + std::to_string(k)});
-        }
-        return out;
-    }();
-    return table;
+// Ticks the option as the window would, with its caption from the program's table.
+inline void tickKnown(Character& c, std::string_view name, int index = -1) {
+    const auto* option = findOptionControl({name, index});
+    if (option == nullptr) {
+        throw std::logic_error("the program has no such option: " + std::string(name));
+    }
+    c.options.tick(option->control(), std::string(option->caption));
 }
 
-// Ticks the option as the window would, with its caption from the table.
-inline void tickKnown(Character& c, std::string_view name, int index = -1) {
-    for (const auto& option : knownOptions()) {
-        if (option.name == name && option.index == index) {
-            c.options.tick({option.name, option.index}, option.caption);
-            return;
+// Ticks every check box of the group (a frame's ref text).
+inline void tickGroup(Character& c, std::string_view group) {
+    for (const auto& option : optionControls()) {
+        if (option.group == group && option.kind == OptionKind::CheckBox) {
+            tickKnown(c, option.name, option.index);
         }
     }
-    throw std::logic_error("no such option in the tests' table: " + std::string(name));
 }
 
 // Sets every working field to something other than its start value.
@@ -134,14 +115,11 @@ inline Character fullCharacter() {
     s.closeCombatSlot = 3;
     s.prescienceActionSlot = 5;
     c.nameBox = "Mastery of Shadows";
-    for (const auto* name : {"telepathynoread", "tlepathyeye", "Illusions", "optreg", "PrescienceLimited",
-                             "VisX", "VisAura", "VisSonic"}) {
-        tickKnown(c, name);
-    }
-    tickKnown(c, "Body", 1);
-    for (int k = 0; k < 60; k += 2) {
-        tickKnown(c, "chkPanel", k);
-    }
+    tickKnown(c, "Body", 0);
+    tickKnown(c, "optreg");
+    tickKnown(c, "PrescienceLimited");
+    tickGroup(c, "Telepathy1");
+    tickGroup(c, "Vision");
     return c;
 }
 

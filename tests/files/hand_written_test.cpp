@@ -97,7 +97,7 @@ Character handWrittenCharacter() {
 }
 
 TEST(HandWrittenFile, ReadsAsTheCharacterItDescribes) {
-    const auto read = readCharacterFile(kHandWritten, test::knownOptions());
+    const auto read = readCharacterFile(kHandWritten);
     ASSERT_TRUE(read) << read.problem;
     const auto& c = *read.character;
     const auto expected = handWrittenCharacter();
@@ -119,7 +119,7 @@ TEST(HandWrittenFile, ReadsAsTheCharacterItDescribes) {
 }
 
 TEST(HandWrittenFile, AnOptionsCaptionComesFromTheProgramNotTheFile) {
-    const auto read = readCharacterFile(kHandWritten, test::knownOptions());
+    const auto read = readCharacterFile(kHandWritten);
     ASSERT_TRUE(read) << read.problem;
     // The file says "Limited Prescience (as I remember it)".
     EXPECT_EQ(read.character->options.caption({"PrescienceLimited"}), "Limited Prescience");
@@ -136,7 +136,7 @@ TEST(HandWrittenFile, KeysTheFormatDoesNotHaveArePassedOver) {
     json["options"][1]["tooltip"] = nullptr;
     json["closeCombat"]["extra"] = {1, 2, 3};
 
-    const auto read = readCharacterText(json.dump(2), test::knownOptions());
+    const auto read = readCharacterText(json.dump(2));
     ASSERT_TRUE(read) << read.problem;
     EXPECT_EQ(*read.character, handWrittenCharacter());
 }
@@ -148,7 +148,7 @@ TEST(HandWrittenFile, AKeyGivenTwiceCountsWithItsLastValue) {
     ASSERT_NE(at, std::string::npos);
     text.insert(at, nameBox + "\"Mastery of Nothing\",\n");
 
-    const auto read = readCharacterText(text, test::knownOptions());
+    const auto read = readCharacterText(text);
     ASSERT_TRUE(read) << read.problem;
     EXPECT_EQ(read.character->nameBox, "Mastery of \"Speed\"");
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "file_test_support.h"
@@ -22,7 +23,6 @@ void PrintTo(const Character& c, std::ostream* out) {
 namespace {
 
 using test::fullCharacter;
-using test::knownOptions;
 using test::tickKnown;
 
 constexpr auto kLow = std::numeric_limits<std::int16_t>::min();
@@ -75,12 +75,13 @@ Character strangeCharacter() {
         m.card.head = strange();
         m.card.lines = {strange(), strange()};
     }
+    // A card names a challenge of the program's table, letter for letter; the rest is as typed.
     for (auto& ch : c.state.challenges) {
-        for (auto* text : {&ch.text, &ch.cardChallenge, &ch.cardValue, &ch.cardName}) {
+        for (auto* text : {&ch.text, &ch.cardValue, &ch.cardName}) {
             *text = strange();
         }
     }
-    tickKnown(c, "Körper", 2);
+    c.state.challenges(2).cardChallenge = "Power is painful to use ";  // the table's own last space
     return c;
 }
 
@@ -124,7 +125,7 @@ Character freeSlotsCharacter() {
     s.modifiers(1).card.lines = {"X-Ray Vision", ""};
     s.modifiers(8).cost = -4;
     s.challenges(5).stones = 4;
-    s.challenges(5).cardChallenge = "Hunted";
+    s.challenges(5).cardChallenge = "Deadly Enemy";
     s.challenges(5).cardValue = "4";
     s.challenges(5).cardName = "Agents of the Crown";
     s.closeCombatCount = 2;
@@ -133,11 +134,19 @@ Character freeSlotsCharacter() {
     return c;
 }
 
-// Every option of the table ticked.
-Character everyTickCharacter() {
+// Every check box of the program ticked, and of each group's option buttons the first or the last.
+Character everyTickCharacter(bool lastButton) {
     Character c;
-    for (const auto& option : knownOptions()) {
-        tickKnown(c, option.name, option.index);
+    std::map<std::string_view, const OptionControlRow*> selected;
+    for (const auto& option : optionControls()) {
+        if (option.kind == OptionKind::CheckBox) {
+            tickKnown(c, option.name, option.index);
+        } else if (lastButton || !selected.contains(option.group)) {
+            selected[option.group] = &option;
+        }
+    }
+    for (const auto& [group, option] : selected) {
+        tickKnown(c, option->name, option->index);
     }
     return c;
 }
@@ -153,7 +162,8 @@ const RoundTrip kRoundTrips[] = {
     {"strange texts", strangeCharacter},
     {"16-bit extremes", extremeCharacter},
     {"free slots with cards", freeSlotsCharacter},
-    {"every option ticked", everyTickCharacter},
+    {"every check box, each group's first option button", [] { return everyTickCharacter(false); }},
+    {"every check box, each group's last option button", [] { return everyTickCharacter(true); }},
 };
 
 TEST(CharacterFileRoundTrip, ReadsBackTheSameCharacterAndWritesTheSameBytes) {
@@ -163,7 +173,7 @@ TEST(CharacterFileRoundTrip, ReadsBackTheSameCharacterAndWritesTheSameBytes) {
         test::dirtyWorkingFields(character);
 
         const auto text = characterFileText(character);
-        const auto read = readCharacterText(text, knownOptions());
+        const auto read = readCharacterText(text);
         ASSERT_TRUE(read) << read.problem;
         EXPECT_EQ(*read.character, withoutWorkingFields(character));
         EXPECT_EQ(characterFileText(*read.character), text);
@@ -245,8 +255,11 @@ TEST(CharacterFileText, ATextThatIsNotUtf8IsRefusedByItsPlaceInTheFile) {
          "challenges[4].card.name is not valid UTF-8 text"},
         {"past the last code point", [](Character& c) { c.state.actions(9).advantage2 = "\xF4\x90\x80\x80"; },
          "actions[8].advantages[1] is not valid UTF-8 text"},
-        {"an option's caption", [](Character& c) { c.options.tick({"VisX"}, "X-Ray \xFF"); },
-         "options[5].caption is not valid UTF-8 text"},
+        {"an option's caption",
+         [](Character& c) {
+             c.options.tick({"Body", 0}, "Body \xFF");
+         },
+         "options[0].caption is not valid UTF-8 text"},
         {"the name box", [](Character& c) { c.nameBox = "\xF8\x88\x80\x80\x80"; },
          "nameBox is not valid UTF-8 text"},
     };

@@ -202,27 +202,15 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
     writeAll(folder / "newer.kchar", replaced("\"version\": 1", "\"version\": 2"));
     writeAll(folder / "other.kchar", replaced("korvath-character", "some-other-format"));
     fs::create_directories(folder / "folder.kchar");
-    // Two option buttons of one frame selected: the file says what no window can show.
-    writeAll(folder / "nochallenge.kchar",
-             replaced(R"("challenge": "Psychological")", R"("challenge": "Tax audit")"));
-    writeAll(
-        folder / "bothluck.kchar",
-        replaced(R"("control": "optgood",)",
-                 "\"control\": \"optbad\",\n      \"index\": -1,\n      \"caption\": \"Bad Luck\"\n    },\n"
-                 "    {\n      \"control\": \"optgood\","));
 
     struct Case {
         const char* file;
         const char* says;
     };
     const Case cases[] = {
-        {"notjson.kchar", "line 3"},
-        {"newer.kchar", "saved by a newer version of this program"},
-        {"other.kchar", "korvath-character"},
-        {"folder.kchar", "folder.kchar"},
+        {"notjson.kchar", "line 3"},          {"newer.kchar", "saved by a newer version of this program"},
+        {"other.kchar", "korvath-character"}, {"folder.kchar", "folder.kchar"},
         {"missing.kchar", "missing.kchar"},
-        {"bothluck.kchar", "only one of them can be"},
-        {"nochallenge.kchar", "challenges[0].card.challenge names \"Tax audit\", which is no challenge"},
     };
     for (const auto& c : cases) {
         Window window;
