@@ -13,9 +13,7 @@
 //
 // CHARGEN_TRIP_SEED (the first seed, 1), CHARGEN_TRIP_COUNT (seeds per mode) and CHARGEN_TRIP_STEPS
 // (the walk's steps before the save) widen a run by hand; CHARGEN_WALK_FAULTS names a folder to write
-// the two scenarios of a failing seed into; CHARGEN_TRIP_TOLERATE=1 goes past the known differences
-// (kKnownDifferences) and leaves out the steps that meet them, as a way to hunt for others while one is
-// being mended. The ones listed now are mended: the test fails on them by default.
+// the two scenarios of a failing seed into.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -29,9 +27,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -223,29 +219,10 @@ struct Story {
     std::vector<std::string> more;  // the steps after the Open
     int walkSteps = 0;
     int moreSteps = 0;
-    int leftOut = 0;      // steps left out as leftOutWhileKnown names them
     Character saved;      // the record when the walk ended, in the process that made the story
     Character opened;     // the record after the Open there
     std::string problem;  // why the story could not be made: the program refused a step
 };
-
-// The steps that meet a known fault in another way than the lines compareLines goes past, left out of
-// the stories while the known faults are tolerated:
-// - after the Open, a click on a card box: it does nothing, but a run where the box is hidden refuses
-//   it, and whether the boxes are shown after an Open is the first known difference;
-// - "tick telporttime" anywhere: on the widgets it leaves "Time Travel" unticked, where headless it
-//   ticks it, and the runs in the two modes go separate ways from there.
-bool leftOutWhileKnown(const Step& step, bool afterOpen) {
-    if (step.lines.empty()) {
-        return false;
-    }
-    const auto& action = step.lines.back();
-    bool cardBox = false;
-    for (const std::string_view box : {"click actionbox(", "click ModifierBox(", "click ChallengeBox("}) {
-        cardBox = cardBox || action.starts_with(box);
-    }
-    return (afterOpen && cardBox) || action == "tick telporttime";
-}
 
 // The last count lines of the walk that queue an answer, taken out.
 void dropLastAnswers(std::vector<std::string>& walk, int count) {
@@ -259,20 +236,16 @@ void dropLastAnswers(std::vector<std::string>& walk, int count) {
 }
 
 // The walk, the save and the Open, and the steps after them, made by a random user watching a headless
-// program of this process. `scratch` is a folder for that program's own file. With `tolerateKnown`, the
-// steps leftOutWhileKnown names are left out.
-Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path& scratch,
-                bool tolerateKnown) {
+// program of this process. `scratch` is a folder for that program's own file.
+Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path& scratch) {
     Story story;
     RandomSteps user(seed);
     Session walking;
     for (int i = 0; i < walkSteps; ++i) {
         auto step = user.next(walking.driver());
-        if (step.quits || (tolerateKnown && leftOutWhileKnown(step, false))) {
-            // The walk goes past a quit rather than ending, and past a step left out: the answers that
-            // step queued go with it.
+        if (step.quits) {
+            // The walk goes past a quit rather than ending: the answers that step queued go with it.
             user.answered(static_cast<int>(queueLinesIn(step)));
-            story.leftOut += step.quits ? 0 : 1;
             continue;
         }
         if (auto error = walking.play(step.lines)) {
@@ -314,11 +287,6 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
     user.answered(session.takeAnswered());
     for (int i = 0; i < moreSteps; ++i) {
         auto step = user.next(session.driver());
-        if (tolerateKnown && leftOutWhileKnown(step, true)) {
-            user.answered(static_cast<int>(queueLinesIn(step)));
-            ++story.leftOut;
-            continue;
-        }
         if (auto error = session.play(step.lines)) {
             story.problem = "the step " + std::to_string(i + 1) + " after the Open was refused: " + *error;
             return story;
@@ -373,108 +341,34 @@ std::string shortened(const std::string& line) {
     return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
 }
 
-// A difference between the runs that is known and reported but not yet mended: two lines that differ
-// only in the part `apart` cuts out of a line (nullopt for a line it does not speak of).
-struct KnownDifference {
-    std::string_view signature;
-    std::optional<std::string> (*apart)(std::string_view line);
-};
-
-// The dump line of a card box without its "visible" and "shown": Open leaves the card boxes shown or
-// hidden as the session had them, so a new run shows the challenge cards, as at start, where the saving
-// session may have hidden them, and the action and modifier cards the other way round.
-std::optional<std::string> withoutCardBoxShowing(std::string_view line) {
-    bool cardBox = false;
-    for (const std::string_view box : {"actionbox(", "ModifierBox(", "ChallengeBox("}) {
-        cardBox = cardBox || line.starts_with(R"({"control":")" + std::string(box));
-    }
-    const auto visible = line.find(R"(,"visible":)");
-    const auto caption = line.find(R"(,"caption":)");
-    if (!cardBox || visible == std::string_view::npos || caption == std::string_view::npos ||
-        caption < visible) {
-        return std::nullopt;
-    }
-    return std::string(line.substr(0, visible)) + std::string(line.substr(caption));
-}
-
-// The dump line of the hidden CAD page without its caption: Open hides the page, as New Character does,
-// and leaves it the text of the last page shown in the session.
-std::optional<std::string> withoutHiddenSheetText(std::string_view line) {
-    constexpr std::string_view kHidden =
-        R"({"control":"cad1","kind":"Label","visible":false,"shown":false,"caption":)";
-    if (!line.starts_with(kHidden)) {
-        return std::nullopt;
-    }
-    const auto end = valueEnd(line, kHidden.size());
-    if (end == std::string_view::npos || line[kHidden.size()] != '"') {
-        return std::nullopt;
-    }
-    return std::string(kHidden) + std::string(line.substr(end));
-}
-
-// Faults this test found: the two differences here, and the steps that leftOutWhileKnown leaves out of
-// the stories. With CHARGEN_TRIP_TOLERATE set it goes past them, so that it goes on finding others, and
-// says how often it did. All three are mended (Open starts from the window as it opened; the runner
-// clicks a check box where it takes the click), so by default nothing is gone past.
-const KnownDifference kKnownDifferences[] = {
-    {"the card boxes are shown or hidden after Open as the session left them", withoutCardBoxShowing},
-    {"the hidden CAD page keeps the session's last page text after Open", withoutHiddenSheetText},
-};
-
-struct Compared {
-    std::optional<std::string> difference;  // where the lines first differ, beyond what is tolerated
-    std::set<std::string_view> known;       // the known differences that were gone past
-};
-
-// Two runs' lines compared one by one. State lines are compared with their working fields masked when
-// `maskWorking`; the known differences are gone past when `tolerateKnown`.
-// The first known difference that two lines differ by alone, if any.
-const KnownDifference* knownDifference(const std::string& left, const std::string& right) {
-    for (const auto& difference : kKnownDifferences) {
-        const auto cutLeft = difference.apart(left);
-        if (cutLeft && cutLeft == difference.apart(right)) {
-            return &difference;
-        }
-    }
-    return nullptr;
-}
-
-Compared compareLines(const std::vector<std::string>& a, const std::vector<std::string>& b, bool maskWorking,
-                      bool tolerateKnown) {
-    Compared compared;
+// Where two runs' lines first differ, compared one by one; nullopt where they do not. State lines are
+// compared with their working fields masked when `maskWorking`.
+std::optional<std::string> firstDifference(const std::vector<std::string>& a,
+                                           const std::vector<std::string>& b, bool maskWorking) {
     const auto n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n && !compared.difference; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         std::string left = a[i];
         std::string right = b[i];
         if (maskWorking && isStateLine(left) && isStateLine(right)) {
             const auto maskedLeft = maskWorkingFields(left);
             const auto maskedRight = maskWorkingFields(right);
             if (!maskedLeft || !maskedRight) {
-                compared.difference = "line " + std::to_string(i + 1) +
-                                      ", a record the test cannot read:\n  " +
-                                      shortened(maskedLeft ? right : left);
-                break;
+                return "line " + std::to_string(i + 1) + ", a record the test cannot read:\n  " +
+                       shortened(maskedLeft ? right : left);
             }
             left = *maskedLeft;
             right = *maskedRight;
         }
-        if (left == right) {
-            continue;
-        }
-        const auto* known = tolerateKnown ? knownDifference(left, right) : nullptr;
-        if (known != nullptr) {
-            compared.known.insert(known->signature);
-        } else {
-            compared.difference =
-                "line " + std::to_string(i + 1) + ":\n  " + shortened(left) + "\n  " + shortened(right);
+        if (left != right) {
+            return "line " + std::to_string(i + 1) + ":\n  " + shortened(left) + "\n  " + shortened(right);
         }
     }
-    if (!compared.difference && a.size() != b.size()) {
+    if (a.size() != b.size()) {
         const auto& longer = a.size() > b.size() ? a : b;
-        compared.difference = "the end: one run writes " + std::to_string(a.size()) + " lines, the other " +
-                              std::to_string(b.size()) + "; the first extra line:\n  " + shortened(longer[n]);
+        return "the end: one run writes " + std::to_string(a.size()) + " lines, the other " +
+               std::to_string(b.size()) + "; the first extra line:\n  " + shortened(longer[n]);
     }
-    return compared;
+    return std::nullopt;
 }
 
 // ---- One seed ----
@@ -496,8 +390,7 @@ std::string differingParts(const Character& a, const Character& b) {
 
 class Trip {
   public:
-    Trip(std::uint64_t seed, bool gui, bool tolerateKnown)
-        : seed_(seed), gui_(gui), tolerateKnown_(tolerateKnown) {
+    Trip(std::uint64_t seed, bool gui) : seed_(seed), gui_(gui) {
         folder_ = fs::temp_directory_path() / ("chargen-trip-" + std::to_string(getpid()) + "-" + modeName() +
                                                "-" + std::to_string(seed));
         fs::remove_all(folder_);
@@ -515,7 +408,7 @@ class Trip {
 
     // Every check of the seed; the faults found, empty when all held.
     std::vector<std::string> play(int walkSteps, int moreSteps) {
-        story_ = makeStory(seed_, walkSteps, moreSteps, folder_ / "scratch", tolerateKnown_);
+        story_ = makeStory(seed_, walkSteps, moreSteps, folder_ / "scratch");
         if (!story_.problem.empty()) {
             return {story_.problem};
         }
@@ -553,8 +446,6 @@ class Trip {
 
     double seconds() const { return seconds_; }
     const Story& story() const { return story_; }
-    // The known differences that were gone past.
-    const std::set<std::string_view>& known() const { return known_; }
 
     // The two scenarios with a header each, for someone to play again with the runner alone.
     std::string report(const std::vector<std::string>& faults) const {
@@ -619,11 +510,9 @@ class Trip {
             faults_.push_back(std::string("run ") + (afterA ? "B" : "A") + " never writes " + opened);
             return;
         }
-        const auto compared = compareLines(*afterA, *afterB, true, tolerateKnown_);
-        if (compared.difference) {
-            faults_.push_back("from the Open on, run B differs from run A at its " + *compared.difference);
+        if (const auto difference = firstDifference(*afterA, *afterB, true)) {
+            faults_.push_back("from the Open on, run B differs from run A at its " + *difference);
         }
-        known_.insert(compared.known.begin(), compared.known.end());
         // The record A dumped just before the save is the one it dumps after the Open, working fields and
         // all: Open leaves those as they were.
         const auto before = std::find_if(linesA.begin(), linesA.end(), isStateLine);
@@ -653,11 +542,11 @@ class Trip {
         if (!exitedWell("A (headless)", ranHeadless)) {
             return;
         }
-        const auto compared = compareLines(linesOf(ranGui.output), linesOf(ranHeadless.output), false, false);
-        if (compared.difference) {
-            const bool noPrinter = compared.difference->find("No printer is set up") != std::string::npos;
+        if (const auto difference =
+                firstDifference(linesOf(ranGui.output), linesOf(ranHeadless.output), false)) {
+            const bool noPrinter = difference->find("No printer is set up") != std::string::npos;
             faults_.push_back("run A played headless differs from run A played on the widgets at its " +
-                              *compared.difference +
+                              *difference +
                               (noPrinter ? "\n  (the widgets print for real: ctest plays these runs under "
                                            "tests/print/with-printer)"
                                          : ""));
@@ -669,8 +558,6 @@ class Trip {
 
     std::uint64_t seed_;
     bool gui_;
-    bool tolerateKnown_;
-    std::set<std::string_view> known_;
     fs::path folder_;
     Story story_;
     std::vector<std::string> a_;
@@ -702,27 +589,19 @@ void playBlock(const Mode& mode, int block) {
     const auto first = setting("CHARGEN_TRIP_SEED", 1);
     const auto count = setting("CHARGEN_TRIP_COUNT", mode.seeds);
     const auto steps = static_cast<int>(setting("CHARGEN_TRIP_STEPS", kWalkSteps));
-    // The known differences below were mended; the walks go past them only when asked to.
-    const bool tolerateKnown = setting("CHARGEN_TRIP_TOLERATE", 0) != 0;
-    std::map<std::string_view, int> knownSeen;
     const auto started = std::chrono::steady_clock::now();
     double seconds = 0;
     int played = 0;
     int richest = 0;
     int slots = 0;
-    int leftOut = 0;
     for (auto seed = first + static_cast<std::uint64_t>(block); seed < first + count; seed += kBlocks) {
-        Trip trip(seed, mode.gui, tolerateKnown);
+        Trip trip(seed, mode.gui);
         const auto faults = trip.play(steps, kMoreSteps);
         seconds += trip.seconds();
         ++played;
         const int filled = filledSlots(trip.story().saved.state);
         slots += filled;
-        leftOut += trip.story().leftOut;
         richest = std::max(richest, filled);
-        for (const auto known : trip.known()) {
-            ++knownSeen[known];
-        }
         if (!faults.empty()) {
             ADD_FAILURE() << trip.report(faults);
         }
@@ -732,14 +611,6 @@ void playBlock(const Mode& mode, int block) {
               << " action, modifier and challenge slots filled in all, at most " << richest
               << " in one character; " << whole.count() << " s, " << seconds
               << " s of it in character-script\n";
-    for (const auto& [known, seeds] : knownSeen) {
-        std::cout << "gone past in " << seeds << " of the seeds, as known and not yet mended: " << known
-                  << "\n";
-    }
-    if (leftOut > 0) {
-        std::cout << leftOut
-                  << " steps left out of the walks, as known and not yet mended (leftOutWhileKnown)\n";
-    }
 }
 
 TEST(FileRoundTripParts, MaskOnlyTheWorkingFieldsOfARecord) {
@@ -774,51 +645,12 @@ TEST(FileRoundTripParts, MaskOnlyTheWorkingFieldsOfARecord) {
 
 TEST(FileRoundTripParts, TellTheFirstLineThatDiffers) {
     const std::vector<std::string> a = {"x", R"({"state":{"totalCost":1,"actionCost":3}})", "z"};
-    EXPECT_EQ(compareLines(a, a, false, false).difference, std::nullopt);
-    EXPECT_NE(compareLines(a, {"x", a[1], "y"}, false, true).difference, std::nullopt);
-    EXPECT_NE(compareLines(a, {"x", a[1]}, false, true).difference, std::nullopt);
-    EXPECT_NE(compareLines({"x"}, {"x", "y"}, false, true).difference, std::nullopt);
+    EXPECT_EQ(firstDifference(a, a, false), std::nullopt);
+    EXPECT_EQ(firstDifference(a, {"x", a[1], "y"}, false), "line 3:\n  z\n  y");
+    EXPECT_NE(firstDifference(a, {"x", a[1]}, false), std::nullopt);
+    EXPECT_NE(firstDifference({"x"}, {"x", "y"}, false), std::nullopt);
     // A record the mask cannot read is a difference, never a pass.
-    EXPECT_NE(compareLines(a, a, true, true).difference, std::nullopt);
-}
-
-TEST(FileRoundTripParts, GoPastAKnownDifferenceOnlyWhereItIs) {
-    const std::string box = R"j({"control":"ChallengeBox(2)","kind":"Label",)j";
-    const std::string sheet = R"({"control":"cad1","kind":"Label",)";
-    const std::string place = R"(,"container":"Form1","left":1,"top":2,"width":3,"height":4})";
-    struct Case {
-        std::string a;
-        std::string b;
-        bool goesPast;
-    };
-    const Case cases[] = {
-        {box + R"("visible":true,"shown":true,"caption":"Bad luck")" + place,
-         box + R"("visible":false,"shown":false,"caption":"Bad luck")" + place, true},
-        // A card box with another card, another control shown or not, a place moved: all differences.
-        {box + R"("visible":true,"shown":true,"caption":"Bad luck")" + place,
-         box + R"("visible":false,"shown":false,"caption":"")" + place, false},
-        {R"({"control":"cmdAdd","kind":"CommandButton","visible":true,"shown":true,"caption":"Add")" + place,
-         R"({"control":"cmdAdd","kind":"CommandButton","visible":false,"shown":false,"caption":"Add")" +
-             place,
-         false},
-        {box + R"("visible":true,"shown":true,"caption":"")" + place,
-         box + R"("visible":true,"shown":true,"caption":"")" + R"(,"container":"Form1","left":9})", false},
-        {sheet + R"("visible":false,"shown":false,"caption":"Abilities\r\n\"1\"")" + place,
-         sheet + R"("visible":false,"shown":false,"caption":"")" + place, true},
-        // The page shown is the character's own sheet, whatever came before.
-        {sheet + R"("visible":true,"shown":true,"caption":"Abilities")" + place,
-         sheet + R"("visible":true,"shown":true,"caption":"")" + place, false},
-        {sheet + R"("visible":false,"shown":false,"caption":"Abilities")" + place,
-         sheet + R"("visible":false,"shown":false,"caption":"")" + R"(,"container":"Form1","left":9})",
-         false},
-    };
-    for (const auto& c : cases) {
-        const auto tolerated = compareLines({c.a}, {c.b}, false, true);
-        EXPECT_EQ(!tolerated.difference, c.goesPast) << c.a << "\n" << c.b;
-        EXPECT_EQ(tolerated.known.size(), c.goesPast ? 1u : 0u) << c.a;
-        // In a strict comparison nothing is gone past.
-        EXPECT_NE(compareLines({c.a}, {c.b}, false, false).difference, std::nullopt) << c.a;
-    }
+    EXPECT_NE(firstDifference(a, a, true), std::nullopt);
 }
 
 TEST(FileRoundTripParts, RandomStepsWalkAsRandomWalkDoes) {
