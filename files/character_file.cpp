@@ -122,7 +122,7 @@ void checkHeader(const InJson& top, const Path& root) {
     }
 }
 
-Character characterIn(const InJson& top) {
+Character characterOfFile(const InJson& top) {
     const Path root;
     checkHeader(top, root);
     Character c;
@@ -221,7 +221,7 @@ CharacterFileResult readCharacterText(std::string_view text) {
         } catch (const nlohmann::json::parse_error& error) {
             return refused(notJson(text, error));
         }
-        return {characterIn(top), {}};
+        return {characterOfFile(top), {}};
     } catch (const files::Problem& problem) {
         return refused(problem.message);
     } catch (const std::bad_alloc&) {

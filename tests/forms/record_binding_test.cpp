@@ -8,6 +8,7 @@
 
 #include "core/action_rules.h"
 #include "core/modifier_rules.h"
+#include "core/option_controls.h"
 #include "forms/form1.h"
 #include "forms/form1_tables.h"
 #include "tests/forms/fake_platform.h"
@@ -105,6 +106,24 @@ TEST(RecordBinding, ARefusedTickOrPickIsTakenBackFromTheRecordWithTheControl) {
     w.m.userCheck(w.m.id("chkint1"), 1);
     EXPECT_TRUE(w.form.record().abilities.specialIntelligence);
     EXPECT_TRUE(w.form.record().options.isSet({"chkint1"}));
+}
+
+// A check box written into the window's tables by hand, past the option table, would be ticked in the
+// record and written to a file that the program's own reader then refuses.
+TEST(RecordBinding, EveryCheckBoxAndOptionButtonOfTheWindowIsAnOptionAFileMayTick) {
+    const FormModel table{form1Window(), form1Controls(), form1Menus()};
+    int options = 0;
+    for (ControlId id = 0; id < table.controlCount(); ++id) {
+        const auto& c = table.control(id);
+        if (!hasValue(c.kind)) {
+            continue;
+        }
+        ++options;
+        const auto* row = findOptionControl({c.name, c.index});
+        ASSERT_NE(row, nullptr) << table.refText(id);
+        EXPECT_EQ(row->caption, c.caption) << table.refText(id);
+    }
+    EXPECT_EQ(options, static_cast<int>(optionControls().size()));
 }
 
 // A rule that named a control the window lacks would never see it ticked, and price the option as if it
