@@ -49,6 +49,10 @@ void applyPart(Value& part, const History::Change<Value>& change, bool forward) 
     }
 }
 
+History::AbilityOptions abilityOptionsOf(const AbilityEntries& abilities) {
+    return {abilities.specialIntelligence, abilities.speedForOrder};
+}
+
 bool tickBefore(const OptionTicks::Tick& a, const OptionTicks::Tick& b) {
     const int names = a.name.compare(b.name);
     return names < 0 || (names == 0 && a.index < b.index);
@@ -137,7 +141,7 @@ History::History(FormModel& model, Record& record, std::vector<std::string> step
 }
 
 bool History::RecordChange::empty() const {
-    return !identity && !abilities && ticks.empty() && !nameBox && !editors && !figures && actions.empty() &&
+    return texts.empty() && !abilityOptions && ticks.empty() && !figures && actions.empty() &&
            modifiers.empty() && challenges.empty();
 }
 
@@ -185,11 +189,20 @@ void History::collectWindowChanges(Entry& entry) {
 void History::collectRecordChanges(RecordChange& change) {
     auto& was = recorded_.character;
     const auto& now = record_.character;
-    notePart(was.identity, now.identity, change.identity);
-    notePart(was.abilities, now.abilities, change.abilities);
+    // Text by text: most inputs change one, and a step keeps no more than that.
+    const auto& texts = recordTexts();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        auto& kept = textIn(recorded_, texts[k]);
+        const auto& shown = textIn(record_, texts[k]);
+        if (kept != shown) {
+            change.texts.push_back({k, std::exchange(kept, shown), shown});
+        }
+    }
+    AbilityOptions optionsWere = abilityOptionsOf(was.abilities);
+    notePart(optionsWere, abilityOptionsOf(now.abilities), change.abilityOptions);
+    was.abilities.specialIntelligence = now.abilities.specialIntelligence;
+    was.abilities.speedForOrder = now.abilities.speedForOrder;
     collectTickChanges(was.options, now.options, change.ticks);
-    notePart(was.nameBox, now.nameBox, change.nameBox);
-    notePart(recorded_.editors, record_.editors, change.editors);
     notePart<StateFigures>(was.state, now.state, change.figures);
     collectSlotChanges(was.state.actions, now.state.actions, change.actions);
     collectSlotChanges(was.state.modifiers, now.state.modifiers, change.modifiers);
@@ -208,11 +221,9 @@ void History::extend(Entry& into, Entry more) {
     extendChanges(into.numbers, std::move(more.numbers), &NumberChange::ref);
     extendChanges(into.texts, std::move(more.texts), &TextChange::ref);
     auto& record = into.record;
-    extendPair(record.identity, std::move(more.record.identity));
-    extendPair(record.abilities, std::move(more.record.abilities));
+    extendChanges(record.texts, std::move(more.record.texts), &TextOfRecordChange::member);
+    extendPair(record.abilityOptions, std::move(more.record.abilityOptions));
     extendChanges(record.ticks, std::move(more.record.ticks), &TickChange::tick);
-    extendPair(record.nameBox, std::move(more.record.nameBox));
-    extendPair(record.editors, std::move(more.record.editors));
     extendPair(record.figures, std::move(more.record.figures));
     extendChanges(record.actions, std::move(more.record.actions), &SlotChange<ActionSlot>::slot);
     extendChanges(record.modifiers, std::move(more.record.modifiers), &SlotChange<ModifierSlot>::slot);
@@ -400,8 +411,14 @@ void History::apply(const Entry& entry, bool forward) {
 
 void History::applyToRecord(const RecordChange& change, bool forward) {
     auto& character = record_.character;
-    applyPart(character.identity, change.identity, forward);
-    applyPart(character.abilities, change.abilities, forward);
+    for (const auto& text : change.texts) {
+        textIn(record_, recordTexts().at(text.member)) = forward ? text.after : text.before;
+    }
+    if (change.abilityOptions) {
+        const auto& options = forward ? change.abilityOptions->second : change.abilityOptions->first;
+        character.abilities.specialIntelligence = options.specialIntelligence;
+        character.abilities.speedForOrder = options.speedForOrder;
+    }
     for (const auto& tick : change.ticks) {
         if (forward ? tick.after : tick.before) {
             character.options.tick({tick.tick.name, tick.tick.index}, tick.tick.caption);
@@ -409,8 +426,6 @@ void History::applyToRecord(const RecordChange& change, bool forward) {
             character.options.untick({tick.tick.name, tick.tick.index});
         }
     }
-    applyPart(character.nameBox, change.nameBox, forward);
-    applyPart(record_.editors, change.editors, forward);
     applyPart<StateFigures>(character.state, change.figures, forward);
     applySlotChanges(character.state.actions, change.actions, forward);
     applySlotChanges(character.state.modifiers, change.modifiers, forward);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Undo and redo. After every user input the history compares the record with a copy taken after the last
-// input, part by part (the identity, the abilities, each option tick, the editors' inputs, the figures,
-// slot by slot), and takes the window model's notes of what it showed or hid and which captions it
+// input, part by part (each text the boxes and lists hold, the ability options, each option tick, the
+// figures, slot by slot), and takes the window model's notes of what it showed or hid and which captions it
 // changed. A step is a user command that changed something (a pick, a tick, a click, typing into one
 // field, New Character); what other commands change between steps (a view opened, a page shown) is kept
 // too, so that undoing a step puts the record and the window back exactly as they were just before it,
@@ -22,6 +22,7 @@
 #include "core/character_state.h"
 #include "forms/form_model.h"
 #include "forms/record.h"
+#include "forms/record_binding.h"
 
 namespace chargen {
 
@@ -92,13 +93,23 @@ class History {
         bool before = false;
         bool after = false;
     };
+    // One text of the record, by its place among recordTexts().
+    struct TextOfRecordChange {
+        std::size_t member = 0;
+        std::string before;
+        std::string after;
+    };
+    struct AbilityOptions {
+        bool specialIntelligence = false;
+        bool speedForOrder = false;
+
+        bool operator==(const AbilityOptions&) const = default;
+    };
     // What one input changed in the record.
     struct RecordChange {
-        Change<Identity> identity;
-        Change<AbilityEntries> abilities;
+        std::vector<TextOfRecordChange> texts;
+        Change<AbilityOptions> abilityOptions;
         std::vector<TickChange> ticks;
-        Change<std::string> nameBox;
-        Change<EditorInputs> editors;
         Change<StateFigures> figures;
         std::vector<SlotChange<ActionSlot>> actions;
         std::vector<SlotChange<ModifierSlot>> modifiers;

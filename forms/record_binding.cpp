@@ -83,6 +83,17 @@ bool before(std::string_view name, int index, std::string_view otherName, int ot
 
 }  // namespace
 
+const std::vector<TextMember>& recordTexts() {
+    static const std::vector<TextMember> members = [] {
+        std::vector<TextMember> all;
+        for (const auto& row : textRows()) {
+            all.push_back(row.member);
+        }
+        return all;
+    }();
+    return members;
+}
+
 std::string& textIn(Record& record, const TextMember& member) {
     return memberOf(record, member);
 }

@@ -22,6 +22,9 @@ using TextMember = std::variant<std::string Identity::*, std::string AbilityEntr
 std::string& textIn(Record& record, const TextMember& member);
 const std::string& textIn(const Record& record, const TextMember& member);
 
+// Every text of the record that a box or list holds, in the binding table's order.
+const std::vector<TextMember>& recordTexts();
+
 class RecordBinding {
   public:
     // Looks the bound controls up in the window once.
