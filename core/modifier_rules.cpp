@@ -132,8 +132,10 @@ class ModifierPricer {
             ModifierPricing refused;
             refused.refused = true;
             refused.messages.emplace_back(*why);
+            refused.level = level_;
             return refused;
         }
+        out_.level = level_;
         return out_;
     }
 

@@ -4,6 +4,7 @@
 // elsewhere in the character, fifteen by a price of their own, and two not at all.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ struct ModifierPricingInput {
 
 struct ModifierPricing {
     bool refused = false;  // a typed level or Durability that is no whole number, or a sum beyond 16 bits
+    // The level list's text as a whole number; none for an empty text or one that is no whole number.
+    std::optional<std::int16_t> level;
     std::vector<std::string> messages;
     bool showAccept = false;
     std::int16_t number = 0;

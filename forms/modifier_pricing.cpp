@@ -93,7 +93,7 @@ void ModifierEditor::cmdAcceptClick() {
     const std::string levelText = inputs_.modifierLevel;
     // The level list can be typed into; a level that is no whole number cannot be stored. Nor can a cost
     // that takes the total beyond what the program counts.
-    const auto level = readInt16(levelText);
+    const auto level = priced.level;
     if (!levelText.empty() && !level) {
         platform_.messageBox("The level must be a whole number: please pick one from the list");
         return;
