@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "file_test_support.h"
+#include "unprivileged.h"
 
 namespace chargen {
 namespace {
@@ -318,12 +319,10 @@ TEST(AtomicSave, AReadOnlyFileIsNotReplaced) {
     const auto file = folder / "hero.kchar";
     writeBytes(file, kOldText);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    if (::access(file.c_str(), W_OK) == 0) {
-        GTEST_SKIP()
-            << "running with the right to write any file (as root): a read-only file is writable here";
-    }
-    EXPECT_EQ(saveCharacterFile(file, test::fullCharacter()),
-              "Could not save \"hero.kchar\": Permission denied");
+    const auto problem = test::asUnprivileged(folder.path(), [&] {
+        return saveCharacterFile(file, test::fullCharacter()).value_or("it was saved");
+    });
+    EXPECT_EQ(problem, "Could not save \"hero.kchar\": Permission denied");
     EXPECT_EQ(fileBytes(file), kOldText);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"hero.kchar"});
 }

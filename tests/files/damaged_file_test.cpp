@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "file_test_support.h"
+#include "unprivileged.h"
 
 namespace chargen {
 namespace {
@@ -296,7 +297,7 @@ TEST(DamagedCharacterText, DeepNestingIsRefusedCalmly) {
     EXPECT_EQ(read.problem, "it is not a character file: its text is a list, not an object");
 }
 
-bool canReadWithoutPermission(const std::filesystem::path& file) {
+bool opensForReading(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
     if (fd >= 0) {
         ::close(fd);
@@ -364,7 +365,7 @@ TEST(DamagedCharacterFile, AFileOfExactlyTheLimitIsRead) {
 TEST(DamagedCharacterFile, AFileThatGrowsPastTheLimitWhileReadIsRefused) {
     const std::filesystem::path pageMap = "/proc/self/pagemap";
     struct stat info {};
-    if (::stat(pageMap.c_str(), &info) != 0 || info.st_size != 0 || !canReadWithoutPermission(pageMap)) {
+    if (::stat(pageMap.c_str(), &info) != 0 || info.st_size != 0 || !opensForReading(pageMap)) {
         GTEST_SKIP() << "this system has no readable " << pageMap << " reported as empty";
     }
     const auto read = readCharacterFile(pageMap);
@@ -379,13 +380,11 @@ TEST(DamagedCharacterFile, AnUnreadableFileIsRefusedWithTheSystemsReason) {
     const auto file = folder / "locked.kchar";
     writeBytes(file, fullText());
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    if (canReadWithoutPermission(file)) {
-        GTEST_SKIP() << "running with the right to read any file (as root): a file without read permission "
-                        "can still be read here, so there is no unreadable file to test";
-    }
-    const auto read = readCharacterFile(file);
-    EXPECT_FALSE(read.character.has_value());
-    EXPECT_EQ(read.problem, "Could not open \"locked.kchar\": Permission denied");
+    const auto problem = test::asUnprivileged(folder.path(), [&] {
+        const auto read = readCharacterFile(file);
+        return read ? "a character was read" : read.problem;
+    });
+    EXPECT_EQ(problem, "Could not open \"locked.kchar\": Permission denied");
 }
 
 }  // namespace
