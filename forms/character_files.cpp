@@ -43,6 +43,17 @@ std::string shownPath(const std::filesystem::path& path) {
     return inside.empty() || *inside.begin() == ".." ? path.string() : inside.string();
 }
 
+// Qt's titles show "[*]" as the modified marker; a file whose name holds those three characters is
+// shown by its name all the same, "[*][*]" being how a title writes them.
+std::string titleText(std::string name) {
+    constexpr std::string_view kMarker = "[*]";
+    for (auto at = name.find(kMarker); at != std::string::npos;
+         at = name.find(kMarker, at + 2 * kMarker.size())) {
+        name.insert(at, kMarker);
+    }
+    return name;
+}
+
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code failed;
     return std::filesystem::equivalent(a, b, failed) && !failed;
@@ -71,35 +82,47 @@ bool FileHelpCommands::hasUnsavedChanges() const {
 
 void FileHelpCommands::refreshTitle() {
     const std::string& caption = model_.window().caption;
-    if (file_.empty()) {
-        // No file, no marker: whether there is anything to save is worked out when it is asked.
+    const bool changed = hasUnsavedChanges();
+    if (file_.empty() && !changed) {
+        // A character in no file that nothing was done to yet: the window's own caption, as it opened.
         model_.setTitle(caption, false);
         return;
     }
-    model_.setTitle(documentName() + "[*] - " + caption, hasUnsavedChanges());
+    model_.setTitle(titleText(documentName()) + "[*] - " + caption, changed);
 }
 
 void FileHelpCommands::restoreDocument(const Document& document) {
     file_ = document.file;
     saved_ = document.saved;
+    setAside_ = document.setAside;
     refreshTitle();
 }
 
 bool FileHelpCommands::mayDiscardChanges() {
     refreshTitle();
-    if (!hasUnsavedChanges()) {
-        return true;
+    if (hasUnsavedChanges()) {
+        const auto answer =
+            platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
+        if (answer == "Save") {
+            SaveClick();
+            if (hasUnsavedChanges()) {
+                return false;  // the save was cancelled or failed
+            }
+        } else if (answer != "Discard") {
+            return false;
+        }
     }
-    const auto answer =
-        platform_.ask("Save changes to " + documentName() + "?", {"Save", "Discard", "Cancel"});
-    if (answer == "Discard") {
-        return true;
+    while (!setAside_.empty()) {
+        const auto answer = platform_.ask(setAside_.back().name +
+                                              ", set aside by New Character, has changes that are in no "
+                                              "file. Discard them?",
+                                          {"Discard", "Cancel"});
+        if (answer != "Discard") {
+            return false;
+        }
+        setAside_.pop_back();
     }
-    if (answer == "Save") {
-        SaveClick();
-        return !hasUnsavedChanges();
-    }
-    return false;
+    return true;
 }
 
 void FileHelpCommands::OpenClick() {
@@ -144,7 +167,7 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     // box, the last sheet page's text) is gone, so a file opens into the same window in any session.
     model_.restoreStart();
     recordView_.forgetShown();
-    NewClick();
+    startNewCharacter();
 
     // The editors' working fields and inputs stay as New Character leaves them; the file holds the rest.
     const WorkingFields working = state_;

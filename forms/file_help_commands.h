@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/character.h"
 #include "forms/history.h"
@@ -35,20 +36,25 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     // Opens the file as Open Character does, without a question: for a file named when the program
     // starts. A file that cannot be read leaves the new character as it is, with the message.
     void openAtStart(const std::filesystem::path& path);
-    // Asks whether to save changes that are in no file, when there are any. True when the window may
-    // close: nothing to save, Discard, or Save and the file was written.
+    // Asks whether to save changes that are in no file, when there are any, and then whether to discard
+    // each character New Character set aside with such changes, the last set aside first. True when the
+    // window may close or another character be opened: nothing to save, Discard, or Save and the file
+    // was written, and every character set aside discarded.
     bool mayDiscardChanges();
     // Whether the character differs from the one its file holds, or from the one New Character left while
     // it is in no file.
     bool hasUnsavedChanges() const;
-    // The title, and its modified marker while the character is in a file, for the character as it is
-    // now. Runs after every user input that may have changed it.
+    // The title and its modified marker for the character as it is now: the file's name, or Untitled
+    // once a character in no file has changes. Runs after every user input that may have changed it.
     void refreshTitle();
     // Undo or redo of New Character: the file the character was in, and what that file holds.
     void restoreDocument(const Document& document) override;
 
   private:
     Character currentCharacter() const;
+    // What New Character does to the window and the record, without setting anything aside: also the
+    // window a file opens into.
+    void startNewCharacter();
     // Reads the file and, when all of it is sound, puts its character in the window; otherwise says what
     // is wrong and changes nothing. True when the character was opened.
     bool openFile(const std::filesystem::path& path);
@@ -71,6 +77,8 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     std::filesystem::path file_;  // empty while the character is in no file
     // The character as its file holds it, or as New Character left it while it is in no file.
     Character saved_;
+    // What New Character set aside with changes that are in no file, until a question discards it.
+    std::vector<SetAside> setAside_;
 };
 
 }  // namespace chargen

@@ -303,12 +303,32 @@ void FormModel::setTitle(std::string title, bool modified) {
 }
 
 std::string FormModel::shownTitle() const {
-    std::string shown = title_;
+    // As Qt shows a title: in a run of "[*]", an odd one out is the marker, and then every "[*][*]" is
+    // one "[*]" written out.
     constexpr std::string_view kMarker = "[*]";
-    if (const auto at = shown.find(kMarker); at != std::string::npos) {
-        shown.replace(at, kMarker.size(), modified_ ? "*" : "");
+    std::string shown = title_;
+    for (auto at = shown.find(kMarker); at != std::string::npos; at = shown.find(kMarker, at)) {
+        std::size_t run = 0;
+        while (shown.compare(at + run * kMarker.size(), kMarker.size(), kMarker) == 0) {
+            ++run;
+        }
+        at += run * kMarker.size();
+        if (run % 2 == 1) {
+            at -= kMarker.size();
+            shown.replace(at, kMarker.size(), modified_ ? "*" : "");
+            at += modified_ ? 1 : 0;
+        }
     }
-    return shown;
+    std::string out;
+    for (std::size_t k = 0; k < shown.size();) {
+        if (shown.compare(k, 2 * kMarker.size(), "[*][*]") == 0) {
+            out += kMarker;
+            k += 2 * kMarker.size();
+        } else {
+            out += shown[k++];
+        }
+    }
+    return out;
 }
 
 void FormModel::userType(ControlId id, std::string text) {

@@ -26,11 +26,21 @@
 
 namespace chargen {
 
-// The file the character is in, and the character as that file holds it: New Character changes them
-// beside the window and the record, and undoing it puts them back.
+// A character New Character took out of the window while it had changes that are in no file: the name
+// the questions call it by, and the character as it was.
+struct SetAside {
+    std::string name;
+    Character character;
+
+    bool operator==(const SetAside&) const = default;
+};
+
+// The file the character is in, the character as that file holds it, and the characters set aside with
+// changes: New Character changes them beside the window and the record, and undoing it puts them back.
 struct Document {
     std::filesystem::path file;
     Character saved;
+    std::vector<SetAside> setAside;  // the last set aside last
 
     bool operator==(const Document&) const = default;
 };

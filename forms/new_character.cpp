@@ -1,12 +1,24 @@
 // New Character: clears the character and closes every view, with no question asked. The character is
-// in no file afterwards.
+// in no file afterwards; one with changes that are in no file is set aside, to be asked about before
+// anything drops it.
 
 #include "forms/file_help_commands.h"
 
 namespace chargen {
 
 void FileHelpCommands::NewClick() {
-    Document before{file_, saved_};
+    Document before{file_, saved_, setAside_};
+    if (hasUnsavedChanges()) {
+        setAside_.push_back({documentName(), withoutWorkingFields(character_)});
+    }
+    startNewCharacter();
+    // Undoing New Character puts the file back with the character, and takes back what it set aside.
+    if (Document after{file_, saved_, setAside_}; after != before) {
+        history_.noteDocumentChange(std::move(before), std::move(after));
+    }
+}
+
+void FileHelpCommands::startNewCharacter() {
     model_.setCaption("lbltotal", "");
     model_.show("lbltotototot");
     model_.show("lbltotal");
@@ -52,10 +64,6 @@ void FileHelpCommands::NewClick() {
     file_.clear();
     saved_ = currentCharacter();
     refreshTitle();
-    // Undoing New Character puts the file back with the character.
-    if (Document after{file_, saved_}; after != before) {
-        history_.noteDocumentChange(std::move(before), std::move(after));
-    }
 }
 
 }  // namespace chargen

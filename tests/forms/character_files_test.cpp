@@ -159,6 +159,8 @@ TEST(CharacterFiles, WhatIsSavedOpensTheSameInAnotherWindow) {
     const auto saved = readAll(folder / "hero.kchar");
     second.platform.files = {(folder / "again.kchar").string()};
     second.m.userChoose("New");
+    // New Character set the changed character aside; Open asks before it drops it.
+    second.platform.replies = {"Discard"};
     second.platform.files = {(folder / "hero.kchar").string()};
     second.m.userChoose("Open");
     second.platform.files = {(folder / "again.kchar").string()};
@@ -219,6 +221,7 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
         window.platform.replies = {"Discard"};
         const auto controls = controlsOf(window.m);
         const auto record = window.form.record();
+        const auto title = window.m.shownTitle();
         window.platform.files = {(folder / c.file).string()};
         window.m.userChoose("Open");
         ASSERT_EQ(window.platform.messages.size(), 1u) << c.file;
@@ -227,7 +230,7 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
         EXPECT_NE(window.platform.messages[0].find(c.says), std::string::npos) << window.platform.messages[0];
         EXPECT_EQ(controlsOf(window.m), controls) << c.file;
         EXPECT_EQ(window.form.record(), record) << c.file;
-        EXPECT_EQ(window.m.shownTitle(), "Character Creation Program") << c.file;
+        EXPECT_EQ(window.m.shownTitle(), title) << c.file;
     }
 }
 
@@ -309,18 +312,19 @@ TEST(CharacterFiles, ASaveThatFailsKeepsTheWorkUnsaved) {
     EXPECT_NE(w.platform.messages[0].find("hero.kchar"), std::string::npos) << w.platform.messages[0];
     EXPECT_EQ(w.platform.mainClosed, 0);
     EXPECT_TRUE(w.form.hasUnsavedChanges());
-    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+    EXPECT_EQ(w.m.shownTitle(), "Untitled* - Character Creation Program");
 }
 
-// The title names the file and marks changes since the save; New Character leaves the character in no
-// file, and undoing a change by hand clears the mark.
+// The title names the file and marks changes since the save, a character in no file as Untitled once it
+// has changes; New Character leaves the character in no file, and undoing a change by hand clears the
+// mark.
 TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     const Folder folder;
     Window w;
     EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
     w.m.userChoose("info");
     w.type("txtname", "Ada");
-    EXPECT_EQ(w.m.shownTitle(), "Character Creation Program");
+    EXPECT_EQ(w.m.shownTitle(), "Untitled* - Character Creation Program");
     EXPECT_TRUE(w.form.hasUnsavedChanges());
     w.platform.files = {(folder / "ada.kchar").string()};
     w.m.userChoose("SaveAs");

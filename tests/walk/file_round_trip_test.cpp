@@ -205,9 +205,13 @@ std::string fileLine(std::string_view path) {
 }
 
 // Saves the character as PATH and opens PATH again: nothing has changed since the save, so the Open asks
-// nothing.
-std::vector<std::string> saveAndOpen(std::string_view path) {
-    return {fileLine(path), "menu SaveAs", fileLine(path), "menu Open"};
+// only about the work New Character set aside in the walk, if any, which is discarded.
+std::vector<std::string> saveAndOpen(std::string_view path, int setAside) {
+    std::vector<std::string> lines = {fileLine(path), "menu SaveAs"};
+    lines.insert(lines.end(), static_cast<std::size_t>(setAside), R"(reply "Discard")");
+    lines.push_back(fileLine(path));
+    lines.emplace_back("menu Open");
+    return lines;
 }
 
 std::string openedLine(std::string_view path) {
@@ -219,6 +223,7 @@ struct Story {
     std::vector<std::string> more;  // the steps after the Open
     int walkSteps = 0;
     int moreSteps = 0;
+    int setAside = 0;     // the characters New Character set aside with changes in the walk, asked about
     Character saved;      // the record when the walk ended, in the process that made the story
     Character opened;     // the record after the Open there
     std::string problem;  // why the story could not be made: the program refused a step
@@ -279,10 +284,13 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
         }
     }
     story.saved = session.driver().record();
-    if (auto error = session.play(saveAndOpen((scratch / kFileName).string()))) {
+    session.discardWorkSetAside(true);
+    if (auto error = session.play(saveAndOpen((scratch / kFileName).string(), 0))) {
         story.problem = "the save and the Open were refused: " + *error;
         return story;
     }
+    session.discardWorkSetAside(false);
+    story.setAside = session.takeWorkSetAsideDiscarded();
     story.opened = session.driver().record();
     user.answered(session.takeAnswered());
     for (int i = 0; i < moreSteps; ++i) {
@@ -305,7 +313,7 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
 std::vector<std::string> scenarioA(const Story& story) {
     auto lines = story.walk;
     lines.emplace_back("dump");
-    for (auto& line : saveAndOpen(kFileName)) {
+    for (auto& line : saveAndOpen(kFileName, story.setAside)) {
         lines.push_back(std::move(line));
     }
     lines.emplace_back("dump");

@@ -80,6 +80,23 @@ class RandomUser {
     explicit RandomUser(std::uint64_t seed) : random_(seed), patient_(below(3) == 0) {}
 
     Step next(script::Driver& driver) {
+        // A character with changes is marked in the title; New Character sets it aside, and quitting then
+        // asks about it, which the answers queued ahead would meet.
+        const bool changed = driver.title().find('*') != std::string::npos;
+        Step step = nextStep(driver, changed);
+        for (const auto& line : step.lines) {
+            if (changed && (line == "menu New" || line == "shortcut F2")) {
+                setAside_ = true;
+            }
+        }
+        return step;
+    }
+
+    void answered(int count) { queued_ -= count; }
+    int queued() const { return queued_; }
+
+  private:
+    Step nextStep(script::Driver& driver, bool changed) {
         Step step;
         // Two answers always wait, so an input box never finds the queue empty.
         while (queued_ < 2) {
@@ -90,10 +107,9 @@ class RandomUser {
         about_ = shownControls(driver, kAboutWindow);
         menus_ = &driver.menus();
         const auto fresh = justShown();
-        if (below(kQuitOdds) == 0) {
-            // Quitting with changes in no file asks whether to save them, and the answers queued ahead
-            // would meet that question: a new character has nothing to save and quits at once.
-            step.lines.emplace_back("menu New");
+        if (below(kQuitOdds) == 0 && !changed && !setAside_) {
+            // Quitting with changes in no file, or with work New Character set aside, asks about them, and
+            // the answers queued ahead would meet that question: the walk quits only with nothing to lose.
             step.lines.push_back(quitLine());
             step.quits = true;
             return step;
@@ -111,9 +127,6 @@ class RandomUser {
             }
         }
     }
-
-    void answered(int count) { queued_ -= count; }
-    int queued() const { return queued_; }
 
   private:
     std::uint64_t below(std::uint64_t n) { return random_() % n; }
@@ -369,6 +382,8 @@ class RandomUser {
 
     std::mt19937_64 random_;
     bool patient_;
+    // A New Character may have set work aside: quitting would ask about it.
+    bool setAside_ = false;
     int queued_ = 0;
     std::vector<ControlReading> main_;
     std::vector<ControlReading> about_;

@@ -62,6 +62,11 @@ std::optional<script::EventSink::FileChoice> Session::fileRequested(std::string_
 
 std::optional<std::string> Session::questionAsked(const std::string& question, const std::string& title,
                                                   const std::vector<std::string>& buttons) {
+    if (discardWorkSetAside_ && question.ends_with(", set aside by New Character, has changes that are in no "
+                                                   "file. Discard them?")) {
+        ++setAsideDiscarded_;
+        return "Discard";
+    }
     return player_.questionAsked(question, title, buttons);
 }
 

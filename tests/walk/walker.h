@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/walk/invariants.h"
@@ -45,6 +46,11 @@ class Session : private script::EventSink {
     }
     // How many queued answers input boxes have taken since the last call.
     int takeAnswered();
+    // While on, the question about work New Character set aside is answered "Discard" here, without a
+    // queued reply or a line of output, and counted: how many such questions a command brings depends on
+    // the whole walk before it.
+    void discardWorkSetAside(bool on) { discardWorkSetAside_ = on; }
+    int takeWorkSetAsideDiscarded() { return std::exchange(setAsideDiscarded_, 0); }
 
   private:
     void messageShown(const std::string& text, const std::string& title) override;
@@ -63,6 +69,8 @@ class Session : private script::EventSink {
     script::Player player_;
     std::unique_ptr<script::Driver> driver_;
     int answered_ = 0;
+    bool discardWorkSetAside_ = false;
+    int setAsideDiscarded_ = 0;
 };
 
 struct Failure {

@@ -221,10 +221,12 @@ class GuiDriver final : public QObject, public Driver {
     }
 
     std::string title() const override {
-        // As the window manager draws it: Qt puts "*" where "[*]" stands while the window is modified.
-        QString shown = main_.windowTitle();
-        shown.replace(QStringLiteral("[*]"), main_.isWindowModified() ? QStringLiteral("*") : QString());
-        return shown.toStdString();
+        // As the window manager gets it: Qt puts "*" where the marker "[*]" stands while the window is
+        // modified, and writes "[*][*]" out as "[*]".
+        if (const QWindow* window = main_.windowHandle(); window != nullptr) {
+            return window->title().toStdString();
+        }
+        return main_.windowTitle().toStdString();
     }
 
     void chooseMenuItem(std::string_view command, int item) override {
