@@ -49,6 +49,94 @@ void applyPart(Value& part, const History::Change<Value>& change, bool forward) 
     }
 }
 
+// What changed between two texts: the piece between what they share at the start and at the end.
+History::TextOfRecordChange textChange(std::size_t member, std::string_view before, std::string_view after) {
+    const auto shorter = std::min(before.size(), after.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start] == after[start]) {
+        ++start;
+    }
+    std::size_t end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
+        ++end;
+    }
+    return {member, start, std::string(before.substr(start, before.size() - start - end)),
+            std::string(after.substr(start, after.size() - start - end))};
+}
+
+// The text with the change taken back (forward false) or done (true).
+void applyText(std::string& text, const History::TextOfRecordChange& change, bool forward) {
+    const auto& from = forward ? change.before : change.after;
+    const auto& to = forward ? change.after : change.before;
+    text.replace(change.at, from.size(), to);
+}
+
+std::size_t bytesOf(const std::string& text) {
+    return sizeof(std::string) + (text.size() > 15 ? text.size() : 0);
+}
+
+std::size_t bytesOf(const std::vector<std::string>& lines) {
+    std::size_t bytes = sizeof(std::vector<std::string>);
+    for (const auto& line : lines) {
+        bytes += bytesOf(line);
+    }
+    return bytes;
+}
+
+std::size_t bytesOf(const ActionSlot& s) {
+    return sizeof(s) + bytesOf(s.name) + bytesOf(s.advantage1) + bytesOf(s.advantage2) +
+           bytesOf(s.disadvantage1) + bytesOf(s.disadvantage2) + bytesOf(s.card.head) + bytesOf(s.card.lines);
+}
+
+std::size_t bytesOf(const ModifierSlot& s) {
+    return sizeof(s) + bytesOf(s.name) + bytesOf(s.card.head) + bytesOf(s.card.lines);
+}
+
+std::size_t bytesOf(const ChallengeSlot& s) {
+    return sizeof(s) + bytesOf(s.text) + bytesOf(s.cardChallenge) + bytesOf(s.cardValue) +
+           bytesOf(s.cardName);
+}
+
+std::size_t bytesOf(const Character& c) {
+    std::size_t bytes = sizeof(c) + bytesOf(c.nameBox) + bytesOf(c.state.editChoice);
+    for (const auto* text : {&c.identity.name, &c.identity.realName, &c.identity.feet, &c.identity.inches,
+                             &c.identity.weight, &c.identity.eyes, &c.identity.hair, &c.identity.species,
+                             &c.identity.team, &c.abilities.intelligence, &c.abilities.strength,
+                             &c.abilities.agility, &c.abilities.speed, &c.abilities.durability}) {
+        bytes += bytesOf(*text);
+    }
+    for (const auto& tick : c.options) {
+        bytes += sizeof(tick) + bytesOf(tick.name) + bytesOf(tick.caption);
+    }
+    for (const auto& slot : c.state.actions) {
+        bytes += bytesOf(slot);
+    }
+    for (const auto& slot : c.state.modifiers) {
+        bytes += bytesOf(slot);
+    }
+    for (const auto& slot : c.state.challenges) {
+        bytes += bytesOf(slot);
+    }
+    return bytes;
+}
+
+std::size_t bytesOf(const Document& d) {
+    std::size_t bytes = sizeof(d) + bytesOf(d.saved) + d.file.native().size();
+    for (const auto& aside : d.setAside) {
+        bytes += bytesOf(aside.name) + bytesOf(aside.character);
+    }
+    return bytes;
+}
+
+template <typename Slot>
+std::size_t bytesOf(const std::vector<History::SlotChange<Slot>>& changes) {
+    std::size_t bytes = 0;
+    for (const auto& change : changes) {
+        bytes += bytesOf(change.before) + bytesOf(change.after);
+    }
+    return bytes;
+}
+
 History::AbilityOptions abilityOptionsOf(const AbilityEntries& abilities) {
     return {abilities.specialIntelligence, abilities.speedForOrder};
 }
@@ -150,6 +238,7 @@ void History::clear() {
     recorded_ = record_;
     pendingDocument_.reset();
     entries_.clear();
+    bytes_ = 0;
     cursor_ = 0;
     loose_ = {};
     stepCount_ = 0;
@@ -195,7 +284,8 @@ void History::collectRecordChanges(RecordChange& change) {
         auto& kept = textIn(recorded_, texts[k]);
         const auto& shown = textIn(record_, texts[k]);
         if (kept != shown) {
-            change.texts.push_back({k, std::exchange(kept, shown), shown});
+            change.texts.push_back(textChange(k, kept, shown));
+            kept = shown;
         }
     }
     AbilityOptions optionsWere = abilityOptionsOf(was.abilities);
@@ -217,11 +307,52 @@ History::Entry History::changesOfLastInput() {
     return entry;
 }
 
-void History::extend(Entry& into, Entry more) {
+void History::extendTexts(std::vector<TextOfRecordChange>& into, std::vector<TextOfRecordChange> more) const {
+    for (auto& change : more) {
+        const auto same = std::ranges::find(into, change.member, &TextOfRecordChange::member);
+        if (same == into.end()) {
+            into.push_back(std::move(change));
+            continue;
+        }
+        // The two pieces may lie apart in the text: the whole text before both and after both give the
+        // one change.
+        const std::string& now = textIn(record_, recordTexts().at(change.member));
+        std::string before = now;
+        applyText(before, change, false);
+        applyText(before, *same, false);
+        *same = textChange(change.member, before, now);
+    }
+    std::erase_if(into, [](const TextOfRecordChange& change) { return change.before == change.after; });
+}
+
+std::size_t History::bytesOfEntry(const Entry& entry) {
+    std::size_t bytes = sizeof(Entry) + bytesOf(entry.name);
+    bytes += entry.numbers.size() * sizeof(NumberChange);
+    for (const auto& change : entry.texts) {
+        bytes += sizeof(change) + bytesOf(change.before) + bytesOf(change.after);
+    }
+    const auto& record = entry.record;
+    for (const auto& change : record.texts) {
+        bytes += sizeof(change) + bytesOf(change.before) + bytesOf(change.after);
+    }
+    for (const auto& change : record.ticks) {
+        bytes += sizeof(change) + bytesOf(change.tick.name) + bytesOf(change.tick.caption);
+    }
+    if (record.figures) {
+        bytes += 2 * (sizeof(StateFigures) + bytesOf(record.figures->first.editChoice));
+    }
+    bytes += bytesOf(record.actions) + bytesOf(record.modifiers) + bytesOf(record.challenges);
+    if (entry.document) {
+        bytes += bytesOf(entry.document->first) + bytesOf(entry.document->second);
+    }
+    return bytes;
+}
+
+void History::extend(Entry& into, Entry more) const {
     extendChanges(into.numbers, std::move(more.numbers), &NumberChange::ref);
     extendChanges(into.texts, std::move(more.texts), &TextChange::ref);
     auto& record = into.record;
-    extendChanges(record.texts, std::move(more.record.texts), &TextOfRecordChange::member);
+    extendTexts(record.texts, std::move(more.record.texts));
     extendPair(record.abilityOptions, std::move(more.record.abilityOptions));
     extendChanges(record.ticks, std::move(more.record.ticks), &TickChange::tick);
     extendPair(record.figures, std::move(more.record.figures));
@@ -276,6 +407,7 @@ bool History::extendsLastStep(const UserCommand& command) const {
 void History::keepStep(Entry entry, const UserCommand& command) {
     if (extendsLastStep(command)) {
         auto& last = entries_.back();
+        bytes_ -= bytesOfEntry(last);
         extend(last, std::move(entry));
         if (last.empty()) {
             // Typed back to what the box held: no step at all.
@@ -283,15 +415,20 @@ void History::keepStep(Entry entry, const UserCommand& command) {
             cursor_ = entries_.size();
             --stepCount_;
             --stepsDone_;
+        } else {
+            bytes_ += bytesOfEntry(last);
+            keepWithinBounds();
         }
         return;
     }
     // A new step: what redo could have done again is gone.
     while (entries_.size() > cursor_) {
         stepCount_ -= static_cast<int>(entries_.back().step);
+        bytes_ -= bytesOfEntry(entries_.back());
         entries_.pop_back();
     }
     if (!loose_.empty()) {
+        bytes_ += bytesOfEntry(loose_);
         entries_.push_back(std::exchange(loose_, {}));
     }
     entry.step = true;
@@ -299,11 +436,17 @@ void History::keepStep(Entry entry, const UserCommand& command) {
     if (command.kind == UserCommand::Kind::Type) {
         entry.typedInto = command.control;
     }
+    bytes_ += bytesOfEntry(entry);
     entries_.push_back(std::move(entry));
     cursor_ = entries_.size();
     ++stepCount_;
     ++stepsDone_;
-    if (stepCount_ > kStepsKept) {
+    keepWithinBounds();
+}
+
+void History::keepWithinBounds() {
+    // The step just taken stays, whatever it keeps: it is the one a user is likeliest to take back.
+    while (stepCount_ > 1 && (stepCount_ > kStepsKept || bytes_ > kBytesKept)) {
         dropOldestStep();
     }
 }
@@ -312,6 +455,7 @@ void History::dropOldestStep() {
     bool dropped = false;
     while (!dropped) {
         dropped = entries_.front().step;
+        bytes_ -= bytesOfEntry(entries_.front());
         entries_.pop_front();
         --cursor_;
     }
@@ -411,8 +555,9 @@ void History::apply(const Entry& entry, bool forward) {
 
 void History::applyToRecord(const RecordChange& change, bool forward) {
     auto& character = record_.character;
+    // One change a text: the order they are applied in does not matter.
     for (const auto& text : change.texts) {
-        textIn(record_, recordTexts().at(text.member)) = forward ? text.after : text.before;
+        applyText(textIn(record_, recordTexts().at(text.member)), text, forward);
     }
     if (change.abilityOptions) {
         const auto& options = forward ? change.abilityOptions->second : change.abilityOptions->first;

@@ -54,8 +54,10 @@ class DocumentKeeper {
 
 class History {
   public:
-    // Older steps are dropped beyond this many.
+    // Older steps are dropped beyond this many, and beyond this many bytes of what they keep, however
+    // long the texts typed are.
     static constexpr int kStepsKept = 1000;
+    static constexpr std::size_t kBytesKept = std::size_t{8} << 20;
 
     // The menu commands that are steps (New Character); every other menu command is none.
     History(FormModel& model, Record& record, std::vector<std::string> stepCommands);
@@ -84,6 +86,8 @@ class History {
     void redo();
 
     int stepCount() const { return stepCount_; }
+    // About how many bytes the steps and the changes between them keep.
+    std::size_t bytesKept() const { return bytes_; }
     // Whether the last input may have changed what a file keeps: the record or the document. A view
     // switched or a page shown changes neither.
     bool lastInputChangedEntries() const { return lastInputChangedEntries_; }
@@ -103,9 +107,11 @@ class History {
         bool before = false;
         bool after = false;
     };
-    // One text of the record, by its place among recordTexts().
+    // One text of the record, by its place among recordTexts(): only the piece that changed, from `at`,
+    // so that a key typed into a long text keeps one character, not two copies of the text.
     struct TextOfRecordChange {
         std::size_t member = 0;
+        std::size_t at = 0;
         std::string before;
         std::string after;
     };
@@ -162,14 +168,19 @@ class History {
     bool extendsLastStep(const UserCommand& command) const;
     std::string stepName(const UserCommand& command) const;
     bool isStep(const UserCommand& command) const;
-    // A later entry's changes added to an earlier one's, as if both were one.
-    static void extend(Entry& into, Entry more);
+    // A later entry's changes added to an earlier one's, as if both were one; the later one ends at the
+    // record as it is now.
+    void extend(Entry& into, Entry more) const;
+    void extendTexts(std::vector<TextOfRecordChange>& into, std::vector<TextOfRecordChange> more) const;
+    static std::size_t bytesOfEntry(const Entry& entry);
     // Puts the window, the record and the document as they were after the entry (forward) or before it.
     void apply(const Entry& entry, bool forward);
     void applyToRecord(const RecordChange& change, bool forward);
     // After undo or redo put things back: the model's notes of it are not a change of the user's.
     void applied();
     void dropOldestStep();
+    // Drops the oldest steps beyond kStepsKept steps or kBytesKept bytes.
+    void keepWithinBounds();
     void refreshMenu();
 
     FormModel& model_;
@@ -189,6 +200,7 @@ class History {
     Entry loose_;
     int stepCount_ = 0;
     int stepsDone_ = 0;
+    std::size_t bytes_ = 0;  // of entries_
     UserCommand lastInput_;
     bool appliedThisInput_ = false;
     bool lastInputChangedEntries_ = false;

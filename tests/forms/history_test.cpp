@@ -255,6 +255,50 @@ TEST(History, KeepsTheLastThousandSteps) {
     EXPECT_EQ(w.shown(), after[steps - History::kStepsKept - 1]);
 }
 
+// Long texts cost the history what was typed, not two copies of the text, and however long they are the
+// history stays within its bytes, dropping the oldest steps first; what it keeps still undoes exactly.
+TEST(History, KeepsWhatATypedKeyChangedAndStaysWithinItsBytes) {
+    Window w;
+    w.m.userChoose("info");
+    const std::string longText(std::size_t{100} * 1024, 'a');
+    w.type("txtname", longText);
+    w.type("txtrealname", "Ada");  // another box: the next key is a step of its own
+    const auto before = w.history().bytesKept();
+    w.type("txtname", longText + "b");
+    EXPECT_LT(w.history().bytesKept() - before, 1024U);
+    // A run of keys at the start of the text is one step, as small as what the keys typed.
+    w.type("txtrealname", "Adah");
+    const auto beforeRun = w.history().bytesKept();
+    w.type("txtname", "x" + longText + "b");
+    w.type("txtname", "xy" + longText + "b");
+    EXPECT_LT(w.history().bytesKept() - beforeRun, 1024U);
+    w.m.userChoose("Undo");
+    EXPECT_EQ(w.m.text("txtname"), longText + "b");
+    w.m.userChoose("Undo");
+    w.m.userChoose("Undo");
+    EXPECT_EQ(w.m.text("txtname"), longText);
+    w.m.userChoose("Redo");
+    w.m.userChoose("Redo");
+    w.m.userChoose("Redo");
+    EXPECT_EQ(w.m.text("txtname"), "xy" + longText + "b");
+
+    // A thousand steps, each a new 100 KB text in one of two boxes.
+    std::vector<std::string> typed;
+    for (int k = 0; k < History::kStepsKept; ++k) {
+        typed.push_back(std::string(std::size_t{100} * 1024, static_cast<char>('c' + k % 20)) +
+                        std::to_string(k));
+        w.type(k % 2 == 0 ? "txtname" : "txtrealname", typed.back());
+        ASSERT_LE(w.history().bytesKept(), History::kBytesKept) << k;
+    }
+    EXPECT_LT(w.history().stepCount(), History::kStepsKept);
+    EXPECT_GT(w.history().stepCount(), 10);
+    for (int k = 0; k < 3; ++k) {
+        w.m.userChoose("Undo");
+    }
+    EXPECT_EQ(w.m.text("txtname"), typed[typed.size() - 4]);
+    EXPECT_EQ(w.m.text("txtrealname"), typed[typed.size() - 5]);
+}
+
 // Open starts a new history; a file that cannot be opened keeps the old one.
 TEST(History, OpenStartsANewHistory) {
     const fs::path folder =
