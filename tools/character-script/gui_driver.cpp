@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -15,7 +16,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -41,6 +44,28 @@ QString qt(const std::string& text) {
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {
     return ui::makeApplication(argc, argv, noDisplay, kScenarioError);
 }
+
+// Qt's file dialog reads its last folder, its history and its view from the user's settings
+// (~/.config/QtProject.conf, written under a lock file) and writes them back as it closes, for the next
+// dialog of any Qt program. A run keeps them for itself, in a folder it removes at its end, as it keeps its
+// recent files: runs side by side (in other build folders, other checkouts, CI's passes) then share no
+// file, and the user's own dialogs are left as they were. Where no such folder can be made, Qt's own
+// places stay.
+class RunOwnSettings {
+  public:
+    RunOwnSettings() {
+        if (!folder_.isValid()) {
+            return;
+        }
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, folder_.filePath(QStringLiteral("user")));
+            QSettings::setPath(format, QSettings::SystemScope, folder_.filePath(QStringLiteral("system")));
+        }
+    }
+
+  private:
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/character-script-settings-XXXXXX")};
+};
 
 // The offscreen platform notes each native window a backing store was flushed to, and forgets them only
 // when the store is resized. A menu gets a new native window every time it opens, so over a long run
@@ -580,7 +605,9 @@ class GuiDriver final : public QObject, public Driver {
     }
 
     EventSink& sink_;
-    // Declared first so that it is made before, and gone after, every widget.
+    // Before any settings are read, and gone only after the last dialog has written its own.
+    RunOwnSettings settings_;
+    // Declared before them so that it is made before, and gone after, every widget.
     std::unique_ptr<QApplication> app_;
     ui::QtPlatform platform_;
     Form1 form1_;
