@@ -12,17 +12,21 @@ for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/pyth
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
 
-display=":$((90 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it once it takes clients: a number picked here could be one
+# that another check (of another build folder or checkout) holds, whose socket would then pass for this
+# server's, and the program would run on that display until its server ended.
+work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    grep -q '[0-9]' "$work/display" && break
     sleep 0.1
 done
-[ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+grep -q '[0-9]' "$work/display" || { echo "skipped: Xvfb did not start"; exit 77; }
 
-export DISPLAY="$display"
+DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+export DISPLAY
 # Not exec: the shell stays to run its exit trap, which stops the X server when the check is done.
 dbus-run-session -- bash -c '
     # The session bus starts the accessibility bus on the first call for it (one launcher only: a second
