@@ -605,10 +605,12 @@ class GuiDriver final : public QObject, public Driver {
     }
 
     EventSink& sink_;
-    // Before any settings are read, and gone only after the last dialog has written its own.
-    RunOwnSettings settings_;
-    // Declared before them so that it is made before, and gone after, every widget.
+    // Declared first so that it is made before, and gone after, every widget.
     std::unique_ptr<QApplication> app_;
+    // Before any dialog reads the settings, and gone only after the last has written its own. Made once
+    // the application is: a platform that does not start ends the process on the spot, which would leave
+    // the folder behind.
+    RunOwnSettings settings_;
     ui::QtPlatform platform_;
     Form1 form1_;
     ui::MainWindow main_;
