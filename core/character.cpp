@@ -35,7 +35,7 @@ bool sameSlots(const SlotArray<Slot, Count>& a, const SlotArray<Slot, Count>& b)
 
 bool sameFiledCharacter(const Character& a, const Character& b) {
     return a.identity == b.identity && a.abilities == b.abilities && a.nameBox == b.nameBox &&
-           (a.options.sameTicks(b.options) || a.options == b.options) &&
+           a.totalShown == b.totalShown && (a.options.sameTicks(b.options) || a.options == b.options) &&
            static_cast<const FiledFigures&>(a.state) == static_cast<const FiledFigures&>(b.state) &&
            sameSlots(a.state.actions, b.state.actions) && sameSlots(a.state.modifiers, b.state.modifiers) &&
            sameSlots(a.state.challenges, b.state.challenges);

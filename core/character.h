@@ -54,6 +54,9 @@ struct Character {
     // The name an action names itself by ("Mastery of ..."), typed in the action editor.
     std::string nameBox;
     CharacterState state;
+    // Whether the total line shows the total: it is empty at start and after New Character until something
+    // is priced again, whatever total the record still holds.
+    bool totalShown = false;
 
     bool operator==(const Character&) const = default;
 };

@@ -96,7 +96,10 @@ void characterFields(Map& map, C& c) {
     auto& s = c.state;
     map.object("identity", [&](Map& identity) { identityFields(identity, c.identity); });
     map.object("abilities", [&](Map& abilities) { abilityFields(abilities, c.abilities); });
-    map.object("costs", [&](Map& costs) { costFields(costs, s); });
+    map.object("costs", [&](Map& costs) {
+        costFields(costs, s);
+        costs.optionalFlag("totalShown", c.totalShown);
+    });
     map.slots("actions", "action slots", s.actions, [](Map& slot, auto& a) { actionFields(slot, a); });
     map.slots("modifiers", "modifier slots", s.modifiers,
               [](Map& slot, auto& m) { modifierFields(slot, m); });

@@ -128,6 +128,11 @@ Character characterOfFile(const InJson& top) {
     Character c;
     const files::FieldReader reader(top, root);
     files::characterFields(reader, c);
+    if (!top.at("costs").contains("totalShown")) {
+        // A file written before the total line was kept: the line showed when its total was worked out
+        // from the prices the file holds, and New Character left none that was not 0.
+        c.totalShown = c.state.totalCost != 0 && totalCostOf(c.state) == c.state.totalCost;
+    }
     // What no single key shows: checked once the whole file has been read as it should be.
     refuseDoubleSelection(c.options);
     refuseUnknownChallenge(c.state, root);

@@ -178,6 +178,12 @@ void FieldReader::flag(std::string_view key, bool& value) const {
     value = flag.get<bool>();
 }
 
+void FieldReader::optionalFlag(std::string_view key, bool& value) const {
+    if (in_.contains(key)) {
+        flag(key, value);
+    }
+}
+
 void FieldReader::lines(std::string_view key, std::vector<std::string>& lines) const {
     const auto path = path_ / key;
     const auto& list = listAt(path);

@@ -71,6 +71,7 @@ class FieldWriter {
     }
     void index(std::string_view key, int value) { out_[key] = value; }
     void flag(std::string_view key, bool value) { out_[key] = value; }
+    void optionalFlag(std::string_view key, bool value) { flag(key, value); }
     void lines(std::string_view key, const std::vector<std::string>& lines);
     void pair(std::string_view key, const std::string& first, const std::string& second);
     // Written for a person reading the file; the reader passes it over.
@@ -128,6 +129,8 @@ class FieldReader {
     // Any whole number; one beyond an int is kept as the nearest int, which no control's index is.
     void index(std::string_view key, int& value) const;
     void flag(std::string_view key, bool& value) const;
+    // A key files of this version may lack, written before it was kept: value is left as it is then.
+    void optionalFlag(std::string_view key, bool& value) const;
     void lines(std::string_view key, std::vector<std::string>& lines) const;
     // A list of exactly two texts ("must list 2 advantages", by the key).
     void pair(std::string_view key, std::string& first, std::string& second) const;

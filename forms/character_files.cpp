@@ -192,10 +192,6 @@ void FileHelpCommands::showOpenedCharacter(const Character& opened) {
     for (const auto& [label, cost] : labels) {
         model_.setCaption(label, priced ? formatAbilityStones(cost) : "");
     }
-    // The total line is blank after New Character until something is priced again, which shows as a
-    // total the prices no longer add up to.
-    const bool totalShown = state_.totalCost != 0 && totalCostOf(state_) == state_.totalCost;
-    model_.setCaption("lbltotal", totalShown ? totalLine(state_) : "");
 }
 
 void FileHelpCommands::SaveClick() {

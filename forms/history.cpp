@@ -229,7 +229,7 @@ History::History(FormModel& model, Record& record, std::vector<std::string> step
 }
 
 bool History::RecordChange::empty() const {
-    return texts.empty() && !abilityOptions && ticks.empty() && !figures && actions.empty() &&
+    return texts.empty() && !abilityOptions && ticks.empty() && !figures && !totalShown && actions.empty() &&
            modifiers.empty() && challenges.empty();
 }
 
@@ -294,6 +294,7 @@ void History::collectRecordChanges(RecordChange& change) {
     was.abilities.speedForOrder = now.abilities.speedForOrder;
     collectTickChanges(was.options, now.options, change.ticks);
     notePart<StateFigures>(was.state, now.state, change.figures);
+    notePart(was.totalShown, now.totalShown, change.totalShown);
     collectSlotChanges(was.state.actions, now.state.actions, change.actions);
     collectSlotChanges(was.state.modifiers, now.state.modifiers, change.modifiers);
     collectSlotChanges(was.state.challenges, now.state.challenges, change.challenges);
@@ -356,6 +357,7 @@ void History::extend(Entry& into, Entry more) const {
     extendPair(record.abilityOptions, std::move(more.record.abilityOptions));
     extendChanges(record.ticks, std::move(more.record.ticks), &TickChange::tick);
     extendPair(record.figures, std::move(more.record.figures));
+    extendPair(record.totalShown, std::move(more.record.totalShown));
     extendChanges(record.actions, std::move(more.record.actions), &SlotChange<ActionSlot>::slot);
     extendChanges(record.modifiers, std::move(more.record.modifiers), &SlotChange<ModifierSlot>::slot);
     extendChanges(record.challenges, std::move(more.record.challenges), &SlotChange<ChallengeSlot>::slot);
@@ -572,6 +574,7 @@ void History::applyToRecord(const RecordChange& change, bool forward) {
         }
     }
     applyPart<StateFigures>(character.state, change.figures, forward);
+    applyPart(character.totalShown, change.totalShown, forward);
     applySlotChanges(character.state.actions, change.actions, forward);
     applySlotChanges(character.state.modifiers, change.modifiers, forward);
     applySlotChanges(character.state.challenges, change.challenges, forward);

@@ -127,6 +127,7 @@ class History {
         Change<AbilityOptions> abilityOptions;
         std::vector<TickChange> ticks;
         Change<StateFigures> figures;
+        Change<bool> totalShown;
         std::vector<SlotChange<ActionSlot>> actions;
         std::vector<SlotChange<ModifierSlot>> modifiers;
         std::vector<SlotChange<ChallengeSlot>> challenges;

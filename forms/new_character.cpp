@@ -19,7 +19,7 @@ void FileHelpCommands::NewClick() {
 }
 
 void FileHelpCommands::startNewCharacter() {
-    model_.setCaption("lbltotal", "");
+    character_.totalShown = false;
     model_.show("lbltotototot");
     model_.show("lbltotal");
 

@@ -24,7 +24,7 @@ void Presenter::recomputeTotal() {
         throw std::logic_error("the total cost was let beyond 16 bits");
     }
     state_.totalCost = *total;
-    model_.setCaption("lbltotal", totalLine(state_));
+    character_.totalShown = true;
 }
 
 }  // namespace chargen

@@ -4,6 +4,7 @@
 
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
+#include "sheet/character_sheet.h"
 #include "sheet/modifier_card.h"
 
 namespace chargen {
@@ -50,11 +51,18 @@ void RecordView::show(const Record& record, FormModel& model) {
         [](const ModifierSlot& s) { return modifierCardText(s.card); });
     showCards(state.challenges, challenges_, model, "ChallengeBox", sameChallengeCard,
               [](const ChallengeSlot& s) { return challengeCard(s); });
+    if (character.totalShown != totalShown_ || state.totalCost != total_) {
+        totalShown_ = character.totalShown;
+        total_ = state.totalCost;
+        model.setCaption("lbltotal", totalShown_ ? totalLine(state) : "");
+    }
 }
 
 void RecordView::forgetShown() {
     // Never-changed values, as the window opens: any record that holds more is shown again.
     ticks_ = {};
+    totalShown_ = false;
+    total_ = 0;
     actions_ = {};
     modifiers_ = {};
     challenges_ = {};

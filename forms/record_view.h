@@ -1,7 +1,8 @@
 #pragma once
 
 // The one way from the record to the main window, taken after every command: the boxes and lists take the
-// record's inputs, the options its ticks, and each card box the card of its slot.
+// record's inputs, the options its ticks, each card box the card of its slot, and the total line the
+// total, once there is one to show.
 
 #include "core/character_state.h"
 #include "core/option_ticks.h"
@@ -26,6 +27,9 @@ class RecordView {
 
   private:
     RecordBinding binding_;
+    // The total line as last written: whether it showed the total, and which.
+    bool totalShown_ = false;
+    std::int16_t total_ = 0;
     // The ticks and the slots as last shown; at first, an empty character's, as the window opens.
     OptionTicks ticks_;
     SlotArray<ActionSlot, kActionSlots> actions_;

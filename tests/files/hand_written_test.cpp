@@ -93,6 +93,9 @@ Character handWrittenCharacter() {
     s.closeCombatCount = 1;
     s.closeCombatSlot = 2;
     s.prescienceActionSlot = 1;
+    // The file says nothing of the total line, as files written before it was kept do: its total is the
+    // sum of its prices, so the line shows it.
+    c.totalShown = true;
     return c;
 }
 
