@@ -1,19 +1,49 @@
-// export-sheet [--no-gui] [--small] [--paper WxH] OUT.pdf: writes the sheet of a test character (the full
-// one, or with --small the one of docs/view-page2.png) to OUT.pdf, on paper W by H millimetres or else the
-// paper of the locale the process was started in, and says "exported" or why not on stdout (exit 0 or 1).
-// The tests run it where the process the tests run in cannot serve: another locale, another user, a
-// process with no QGuiApplication; by hand it gives a sheet to look at.
+// export-sheet [--as-nobody] [--no-gui] [--small] [--paper WxH] OUT.pdf: writes the sheet of a test
+// character (the full one, or with --small the one of docs/view-page2.png) to OUT.pdf, on paper W by H
+// millimetres or else the paper of the locale the process was started in, and says "exported" or why not
+// on stdout (exit 0 or 1). With --as-nobody, started as root, it first becomes the user nobody, since root
+// writes into read-only folders; it does so itself, once started, so that it runs wherever the build lies
+// (a folder nobody may not enter included). The tests run it where the process the tests run in cannot
+// serve: another locale, another user, a process with no QGuiApplication; by hand it gives a sheet to
+// look at.
+
+#include <grp.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "sheet_characters.h"
 #include "ui/sheet_pdf.h"
+
+namespace {
+
+// As root, the user and group nobody (65534) and no other groups; nothing as anyone else. Says why not.
+bool becomeNobody() {
+    if (geteuid() != 0) {
+        return true;
+    }
+    const gid_t nobody = 65534;
+    const char* failed = setgroups(0, nullptr) != 0               ? "setgroups"
+                         : setresgid(nobody, nobody, nobody) != 0 ? "setresgid"
+                         : setresuid(nobody, nobody, nobody) != 0 ? "setresuid"
+                                                                  : nullptr;
+    if (failed != nullptr) {
+        std::fprintf(stderr, "export-sheet: could not become the user nobody: %s: %s\n", failed,
+                     std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool gui = true;
@@ -22,7 +52,11 @@ int main(int argc, char** argv) {
     QString out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--no-gui") {
+        if (arg == "--as-nobody") {
+            if (!becomeNobody()) {
+                return 125;
+            }
+        } else if (arg == "--no-gui") {
             gui = false;
         } else if (arg == "--small") {
             small = true;

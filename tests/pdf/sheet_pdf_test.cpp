@@ -540,14 +540,15 @@ ToolRun exportInOwnProcess(const QStringList& arguments, const std::map<QString,
     }
     QProcess process;
     process.setProcessEnvironment(env);
-    process.setChildProcessModifier([] {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(125);
-        }
-    });
-    process.start(QString::fromUtf8(test::paths::kExportSheet), arguments);
+    // The tool becomes nobody itself once started, so that it starts wherever the build lies.
+    process.start(QString::fromUtf8(test::paths::kExportSheet),
+                  QStringList{QStringLiteral("--as-nobody")} + arguments);
     ToolRun run;
     run.started = process.waitForStarted(10000);
+    if (!run.started) {
+        run.err = QStringLiteral("export-sheet did not start: ") + process.errorString();
+        return run;
+    }
     if (run.started && process.waitForFinished(60000)) {
         run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     } else {
