@@ -44,13 +44,11 @@ class RecordBinding {
     // options are check boxes among the ticks, and the two say the same.
     void agree(Record& record) const;
 
+  private:
     struct BoundText {
         ControlId id = 0;
         TextMember member;
     };
-    const std::vector<BoundText>& texts() const { return texts_; }
-
-  private:
     struct BoundOption {
         ControlId id = 0;
         std::string_view name;
