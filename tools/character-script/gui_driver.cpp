@@ -465,10 +465,13 @@ class GuiDriver final : public QObject, public Driver {
     // Offscreen makes an open menu the focus window, and a menu drops its native window as it closes, which
     // clears the focus window without undoing Qt's link from that window to the application's focus
     // tracking: one more link for every menu opened. As on a desktop, the main window keeps the focus
-    // while its menu is open, and the menu closes as a window without it.
+    // while its menu is open, and the menu closes as a window without it. Only offscreen: on X the open
+    // menu holds the keyboard and keeps the focus window, and without a window manager nothing would
+    // ever hand it back, so the wait would run to its timeout at every menu.
     void keepFocusWhileMenuIsOpen() {
         QWindow* handle = main_.windowHandle();
-        if (handle != nullptr && QGuiApplication::focusWindow() != handle) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") && handle != nullptr &&
+            QGuiApplication::focusWindow() != handle) {
             handle->requestActivate();
             (void)QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; });
         }
