@@ -130,9 +130,14 @@ void FileHelpCommands::OpenClick() {
         return;
     }
     const auto typed = platform_.chooseFile(FileDialogKind::Open, "");
-    if (typed) {
-        openFile(withCharacterExtension(*typed));
+    if (!typed) {
+        return;
     }
+    // A file named as typed is the one meant, extension or none; only a name that names no file is taken
+    // as a character's name without its extension.
+    std::error_code failed;
+    const std::filesystem::path asTyped(*typed);
+    openFile(std::filesystem::exists(asTyped, failed) ? asTyped : withCharacterExtension(*typed));
 }
 
 void FileHelpCommands::RecentClick(int item) {

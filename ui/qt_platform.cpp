@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -11,7 +12,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QWindow>
+#include <filesystem>
 #include <limits>
 
 #include "forms/splash_form.h"
@@ -28,6 +31,67 @@ namespace {
 QString title() {
     return toQString(kProgramTitle);
 }
+
+// A path as Qt takes it, and back, byte for byte. QString::fromUtf8 and QFile::decodeName drop a
+// byte-order mark at the start, which in a file's name is a character like any other.
+QString pathText(const std::string& path) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return utf8(QByteArrayView(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Qt's file dialog rewrites a typed name before it looks at it: it adds the default suffix to a name
+// without a dot, turns a leading "~" into the home folder and takes '"' as quoting a list of names. The
+// program takes the name as typed and adds the extension itself, so this dialog hands over the text of
+// its name field whole. It keeps the name when the name is empty or a folder (entering the folder, as
+// Qt's does), when it ends in "/" or holds '"', and in the open dialog when it names no file, neither as
+// typed nor with ".kchar" added (with Qt's own "File not found" box).
+class TypedNameDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    // What was accepted, as typed in the name field and taken from the dialog's folder.
+    const QString& typedPath() const { return typed_; }
+
+    void accept() override {
+        const auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = field != nullptr ? field->text() : QString();
+        const QString path = text.startsWith(u'/') ? text : directory().absolutePath() + u'/' + text;
+        if (const QFileInfo folder(path); folder.isDir()) {
+            setDirectory(folder.absoluteFilePath());
+            return;
+        }
+        if (text.endsWith(u'/') || text.contains(u'"')) {
+            return;
+        }
+        if (acceptMode() == AcceptOpen && !namesAFile(path)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the "
+                                                 "correct file name was given.")
+                                     .arg(QFileInfo(path).fileName()));
+            return;
+        }
+        typed_ = path;
+        // Closed as accepted without Qt's accept, which would look at the name again as Qt rewrites it.
+        done(Accepted);
+    }
+
+  private:
+    // As Open takes the name: as typed, or with the extension added to a name that has none.
+    static bool namesAFile(const QString& path) {
+        if (QFileInfo::exists(path)) {
+            return true;
+        }
+        return !std::filesystem::path(pathBytes(path)).has_extension() &&
+               QFileInfo::exists(path + QStringLiteral(".kchar"));
+    }
+
+    QString typed_;
+};
 
 }  // namespace
 
@@ -140,15 +204,17 @@ void QtPlatform::closeMainWindow() {
 std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std::string& suggested) {
     const bool open = kind == FileDialogKind::Open;
     const bool pdf = kind == FileDialogKind::Export;
-    QFileDialog dialog(main_, open  ? QStringLiteral("Open Character")
-                              : pdf ? QStringLiteral("Export Sheet as PDF")
-                                    : QStringLiteral("Save Character As"));
+    TypedNameDialog dialog(main_, open  ? QStringLiteral("Open Character")
+                                  : pdf ? QStringLiteral("Export Sheet as PDF")
+                                        : QStringLiteral("Save Character As"));
     // Qt's own dialog, the same on every desktop, rather than a portal's or the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The program asks itself before it replaces a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Any name, also for Open: whether it names a file is the dialog's own check, which knows that Open
+    // adds the extension only to a name that names no file as typed.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(
         pdf ? QStringList{QStringLiteral("PDF documents (*.pdf)")}
             : QStringList{QStringLiteral("Characters (*.kchar)"), QStringLiteral("All files (*)")});
@@ -156,16 +222,16 @@ std::optional<std::string> QtPlatform::chooseFile(FileDialogKind kind, const std
     dialog.setDirectory(dialogsInWorkingFolder_ || dialogFolder_.isEmpty() ? QDir::currentPath()
                                                                            : dialogFolder_);
     if (!suggested.empty()) {
-        dialog.selectFile(toQString(suggested));
+        dialog.selectFile(pathText(suggested));
     }
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.typedPath().isEmpty();
     giveKeysBackToMainWindow();
     if (!accepted) {
         return std::nullopt;
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.typedPath();
     dialogFolder_ = QFileInfo(chosen).absolutePath();
-    return chosen.toStdString();
+    return pathBytes(chosen);
 }
 
 std::string QtPlatform::ask(const std::string& question, const std::vector<std::string>& buttons) {
@@ -189,7 +255,7 @@ std::string QtPlatform::ask(const std::string& question, const std::vector<std::
 }
 
 std::optional<std::string> QtPlatform::exportSheet(const Character& character, const std::string& path) {
-    const QString file = toQString(path);
+    const QString file = pathText(path);
     auto problem = writeSheetPdf(character, file);
     if (!problem) {
         emit sheetExported(file);
@@ -209,7 +275,7 @@ std::vector<std::string> QtPlatform::recentFiles() {
     }
     std::vector<std::string> paths;
     for (const QString& path : QSettings().value(kRecentFilesKey).toStringList()) {
-        paths.push_back(path.toStdString());
+        paths.push_back(pathBytes(path));
     }
     return paths;
 }
@@ -221,7 +287,7 @@ void QtPlatform::setRecentFiles(const std::vector<std::string>& paths) {
     }
     QStringList list;
     for (const auto& path : paths) {
-        list << toQString(path);
+        list << pathText(path);
     }
     QSettings().setValue(kRecentFilesKey, list);
 }

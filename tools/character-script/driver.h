@@ -53,8 +53,8 @@ class EventSink {
     // The sheet was exported to the path.
     virtual void exported(const std::string& path) = 0;
     // A file dialog came up, of the kind "open", "save" or "export": the queued path to type and accept,
-    // or cancelled for a queued cancel; nullopt when what is queued does not fit (the player then stops
-    // with a scenario error, and the driver cancels the dialog).
+    // or cancelled for a queued cancel; nullopt when what is queued does not fit or is a path the dialog
+    // does not take (the player then stops with a scenario error, and the driver cancels the dialog).
     struct FileChoice {
         std::string path;
         bool cancelled = false;

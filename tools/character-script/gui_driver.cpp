@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +38,11 @@ namespace chargen::script {
 
 namespace {
 
+// Every character of the text, a byte-order mark at its start too, which QString::fromStdString drops.
 QString qt(const std::string& text) {
-    return QString::fromStdString(text);
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {

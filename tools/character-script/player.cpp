@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "tools/character-script/control_line.h"
+#include "tools/character-script/file_dialog_rule.h"
 
 namespace chargen::script {
 
@@ -455,6 +456,11 @@ std::optional<EventSink::FileChoice> Player::fileRequested(std::string_view kind
     const bool cancelled = next->verb == Verb::Cancel;
     const std::string path = cancelled ? std::string() : next->text;
     write({{"file", kind}, {"path", path}});
+    // Decided here for both modes; the driver cancels the dialog, and the program sees nothing.
+    if (!cancelled && fileDialogRefuses(kind, path)) {
+        pendingError_ = "the file dialog did not accept " + path;
+        return std::nullopt;
+    }
     return FileChoice{path, cancelled};
 }
 
