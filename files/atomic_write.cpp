@@ -45,8 +45,12 @@ std::string shownFileName(const std::filesystem::path& path) {
 
 namespace {
 
-std::string failure(const std::filesystem::path& path, std::string_view reason) {
-    return "Could not save \"" + shownFileName(path) + "\": " + std::string(reason);
+std::string nameIn(const WriteWords& words, const std::filesystem::path& path) {
+    return words.name.empty() ? shownFileName(path) : words.name;
+}
+
+std::string failure(const WriteWords& words, const std::filesystem::path& path, std::string_view reason) {
+    return "Could not " + words.verb + " \"" + nameIn(words, path) + "\": " + std::string(reason);
 }
 
 std::string systemReason(int error) {
@@ -100,26 +104,25 @@ std::filesystem::path targetOf(const std::filesystem::path& path) {
 
 // Why the file at target may not be replaced, if it may not; keptMode gets the bits of a file that is
 // there, which the new one keeps.
-std::optional<std::string> refuseTarget(const std::filesystem::path& path,
-                                        const std::filesystem::path& target,
+std::optional<std::string> refuseTarget(const std::filesystem::path& target,
                                         std::optional<mode_t>& keptMode) {
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0) {
         if (errno != ENOENT) {
-            return failure(path, systemReason(errno));
+            return systemReason(errno);
         }
         return std::nullopt;
     }
     if (S_ISDIR(old.st_mode)) {
-        return failure(path, "it is a folder, not a file");
+        return "it is a folder, not a file";
     }
     if (!S_ISREG(old.st_mode)) {
-        return failure(path, "it is not a regular file");
+        return "it is not a regular file";
     }
     // A file the user made read-only is not replaced behind their back, though the folder would allow the
     // rename.
     if (::access(target.c_str(), W_OK) != 0) {
-        return failure(path, systemReason(errno));
+        return systemReason(errno);
     }
     keptMode = old.st_mode & 07777;
     return std::nullopt;
@@ -132,29 +135,31 @@ struct Temporary {
 };
 
 // Creates the temporary file beside target under a name no other file has.
-std::optional<std::string> createTemporary(FileCalls& calls, const std::filesystem::path& path,
+std::optional<std::string> createTemporary(FileCalls& calls, const WriteWords& words,
+                                           const std::filesystem::path& path,
                                            const std::filesystem::path& target, mode_t mode,
                                            Temporary& temporary) {
     for (int attempt = 0; attempt < 100 && temporary.fd < 0; ++attempt) {
         temporary.name = temporaryName(target);
         temporary.fd = calls.open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temporary.fd < 0 && errno != EEXIST) {
-            return failure(path, systemReason(errno));
+            return failure(words, path, systemReason(errno));
         }
     }
     if (temporary.fd < 0) {
-        return failure(path, "no unused name for a temporary file was found in its folder");
+        return failure(words, path, "no unused name for a temporary file was found in its folder");
     }
     return std::nullopt;
 }
 
 // The failure of a save that got as far as the temporary file, which is removed; the old file has not
 // been touched.
-std::string abandon(FileCalls& calls, const std::filesystem::path& path, Temporary& temporary, int error) {
+std::string abandon(FileCalls& calls, const WriteWords& words, const std::filesystem::path& path,
+                    Temporary& temporary, int error) {
     if (temporary.fd >= 0) {
         calls.close(temporary.fd);
     }
-    std::string message = failure(path, systemReason(error));
+    std::string message = failure(words, path, systemReason(error));
     if (::unlink(temporary.name.c_str()) != 0 && errno != ENOENT) {
         message += " (and the temporary file \"" + shownFileName(temporary.name) +
                    "\" could not be removed: " + systemReason(errno) + ")";
@@ -163,33 +168,35 @@ std::string abandon(FileCalls& calls, const std::filesystem::path& path, Tempora
 }
 
 // Writes text into the temporary file, flushes and closes it, and renames it over the target.
-std::optional<std::string> replaceTarget(FileCalls& calls, const std::filesystem::path& path,
+std::optional<std::string> replaceTarget(FileCalls& calls, const WriteWords& words,
+                                         const std::filesystem::path& path,
                                          const std::filesystem::path& target, std::string_view text,
                                          std::optional<mode_t> keptMode, Temporary& temporary) {
     // The old file's bits exactly, which the umask may have narrowed at the open.
     if (keptMode && calls.fchmod(temporary.fd, *keptMode) != 0) {
-        return abandon(calls, path, temporary, errno);
+        return abandon(calls, words, path, temporary, errno);
     }
     if (const int error = writeAll(calls, temporary.fd, text); error != 0) {
-        return abandon(calls, path, temporary, error);
+        return abandon(calls, words, path, temporary, error);
     }
     if (calls.fsync(temporary.fd) != 0) {
-        return abandon(calls, path, temporary, errno);
+        return abandon(calls, words, path, temporary, errno);
     }
     const int closed = calls.close(temporary.fd);
     temporary.fd = -1;  // closed even when close reports an error: it must not be closed again
     if (closed != 0) {
-        return abandon(calls, path, temporary, errno);
+        return abandon(calls, words, path, temporary, errno);
     }
     if (calls.rename(temporary.name.c_str(), target.c_str()) != 0) {
-        return abandon(calls, path, temporary, errno);
+        return abandon(calls, words, path, temporary, errno);
     }
     return std::nullopt;
 }
 
 // The rename is in the folder, so the folder is flushed too; until then a power cut could bring the old
 // file back. A file system that cannot flush a folder (EINVAL) keeps it by other means.
-std::optional<std::string> flushFolder(FileCalls& calls, const std::filesystem::path& path,
+std::optional<std::string> flushFolder(FileCalls& calls, const WriteWords& words,
+                                       const std::filesystem::path& path,
                                        const std::filesystem::path& target) {
     auto folder = target.parent_path();
     if (folder.empty()) {
@@ -204,8 +211,8 @@ std::optional<std::string> flushFolder(FileCalls& calls, const std::filesystem::
         calls.close(folderFd);
     }
     if (folderError != 0) {
-        return "\"" + shownFileName(path) +
-               "\" was saved, but the system could not confirm that it is safely on the disk: " +
+        return "\"" + nameIn(words, path) + "\" was " + words.done +
+               ", but the system could not confirm that it is safely on the disk: " +
                systemReason(folderError);
     }
     return std::nullopt;
@@ -213,24 +220,32 @@ std::optional<std::string> flushFolder(FileCalls& calls, const std::filesystem::
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
-                                               FileCalls& calls) {
+std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path) {
     if (path.filename().empty()) {
-        return failure(path, "it names a folder, not a file");
+        return "it names a folder, not a file";
+    }
+    std::optional<mode_t> keptMode;
+    return refuseTarget(targetOf(path), keptMode);
+}
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
+                                               FileCalls& calls, const WriteWords& words) {
+    if (path.filename().empty()) {
+        return failure(words, path, "it names a folder, not a file");
     }
     const auto target = targetOf(path);
     std::optional<mode_t> keptMode;
-    if (auto refused = refuseTarget(path, target, keptMode)) {
-        return refused;
+    if (auto refused = refuseTarget(target, keptMode)) {
+        return failure(words, path, *refused);
     }
     Temporary temporary;
-    if (auto failed = createTemporary(calls, path, target, keptMode.value_or(0644), temporary)) {
+    if (auto failed = createTemporary(calls, words, path, target, keptMode.value_or(0644), temporary)) {
         return failed;
     }
-    if (auto failed = replaceTarget(calls, path, target, text, keptMode, temporary)) {
+    if (auto failed = replaceTarget(calls, words, path, target, text, keptMode, temporary)) {
         return failed;
     }
-    return flushFolder(calls, path, target);
+    return flushFolder(calls, words, path, target);
 }
 
 }  // namespace chargen

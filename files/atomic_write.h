@@ -33,12 +33,27 @@ class FileCalls {
 // The calls as the system makes them.
 FileCalls& systemFileCalls();
 
+// How a write's messages put it: "Could not VERB "NAME": REASON", and "NAME" was DONE, but ... when only
+// the flush of the folder failed. An empty name is the file's own name (shownFileName).
+struct WriteWords {
+    std::string verb = "save";
+    std::string done = "saved";
+    std::string name;
+};
+
 // Writes text to path, replacing the file there as described above. A file that is replaced keeps its
 // permission bits, and one this process may not write to is refused; a new one gets 0644, less the
 // process's umask. When path is a symbolic link, the file it points to is replaced and the link stays.
 // nullopt on success; otherwise the reason, as one sentence naming the file: Could not save "NAME": REASON.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
-                                               FileCalls& calls = systemFileCalls());
+                                               FileCalls& calls = systemFileCalls(),
+                                               const WriteWords& words = {});
+
+// Why the file at path may not be replaced by a write, without the sentence around it ("it is a folder,
+// not a file", "it is not a regular file", the system's reason): nullopt when nothing is there, or when
+// a regular file is there that this process may write to. A symbolic link is taken as the file it points
+// to. These are the checks writeFileAtomically makes before it writes anything.
+std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path);
 
 // A file as the messages name it: its name without its folder (the whole path when it has no name part,
 // as "/" or "dir/").

@@ -6,6 +6,7 @@
 
 #include "core/stones.h"
 #include "files/character_file.h"
+#include "files/export_target.h"
 #include "forms/file_help_commands.h"
 #include "sheet/character_sheet.h"
 
@@ -222,8 +223,7 @@ void FileHelpCommands::SaveAsClick() {
 }
 
 bool FileHelpCommands::mayReplace(const std::filesystem::path& path) {
-    std::error_code failed;
-    if (!std::filesystem::exists(path, failed) || sameFile(path, file_)) {
+    if (!platform_.fileExists(path) || sameFile(path, file_)) {
         return true;
     }
     const auto answer = platform_.ask(
@@ -244,6 +244,11 @@ void FileHelpCommands::ExportPdfClick() {
     std::filesystem::path path(*typed);
     if (!path.has_extension()) {
         path += ".pdf";
+    }
+    // Refused before the question: no answer to it may put the sheet there.
+    if (const auto refused = whyNotExportTo(shownPath(path))) {
+        platform_.messageBox(*refused);
+        return;
     }
     if (!mayReplace(path)) {
         return;

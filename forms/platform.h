@@ -3,9 +3,11 @@
 // What the window's handlers need from the world outside the window. The Qt program implements it with
 // real dialogs and a printer; the scenario runner and the tests implement it with a script.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/character.h"
@@ -46,6 +48,12 @@ class Platform {
     // Writes the character's sheet as a PDF document at path: nullopt when it was written, otherwise why
     // not, in one sentence naming the file.
     virtual std::optional<std::string> exportSheet(const Character& character, const std::string& path) = 0;
+    // Whether a file is at path, for the question before one is replaced. A platform that writes no
+    // sheet (the scenario runner's headless one) counts the paths it exported to as files too.
+    virtual bool fileExists(const std::filesystem::path& path) {
+        std::error_code failed;
+        return std::filesystem::exists(path, failed);
+    }
 };
 
 }  // namespace chargen

@@ -1,14 +1,14 @@
 #include "ui/program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "files/character_file.h"
+#include "files/export_target.h"
 #include "ui/sheet_pdf.h"
 #include "ui/text.h"
 
@@ -33,6 +33,24 @@ struct Starting {
 };
 
 Starting* starting = nullptr;
+
+// The options QGuiApplication and QApplication take out of the command line themselves (Qt's
+// documentation of the two classes lists them); any other unknown option is the user's mistake.
+const QStringList kQtOptions = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+    QStringLiteral("reverse"),       QStringLiteral("session"),
+    QStringLiteral("display"),       QStringLiteral("geometry"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+    QStringLiteral("widgetcount"),   QStringLiteral("nograb"),
+    QStringLiteral("dograb"),        QStringLiteral("visual"),
+    QStringLiteral("ncols"),         QStringLiteral("cmap"),
+    QStringLiteral("name"),          QStringLiteral("title"),
+    QStringLiteral("dialogs"),       QStringLiteral("fontengine"),
+    QStringLiteral("sync"),          QStringLiteral("testability"),
+};
 
 std::string whyNoPlatform() {
     constexpr auto kAdvice = "; set DISPLAY or QT_QPA_PLATFORM";
@@ -98,8 +116,10 @@ CommandLine::CommandLine() {
                                   QStringLiteral("[file]"));
     parser_.addOption(
         {QStringLiteral("export-pdf"),
-         QStringLiteral("Write the sheet of each character file as a PDF to <pdf> (for one file) or "
-                        "into the folder <pdf> (for several), without opening a window."),
+         QStringLiteral("Write the sheet of each character file as a PDF without opening a window: to "
+                        "<pdf> for one file, or into the folder <pdf> as NAME.pdf. Nothing is written "
+                        "over one of the files, over a character file or over a file that is not a "
+                        "PDF, and no two sheets go to one path."),
          QStringLiteral("pdf")});
 }
 
@@ -108,11 +128,16 @@ void CommandLine::answerHelpAndVersion(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    // Errors wait for check(): Qt's own options are unknown here.
+    // Other errors wait for check(): Qt's own options are unknown here, and so what they take.
     (void)parser_.parse(arguments);
-    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
-        parser_.isSet(QStringLiteral("version"))) {
-        // The help names the program as it was called; that takes an application, but no display.
+    const bool answers = parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+                         parser_.isSet(QStringLiteral("version"));
+    const QStringList unknown = parser_.unknownOptionNames();
+    const auto notQts = std::find_if(unknown.begin(), unknown.end(),
+                                     [](const QString& name) { return !kQtOptions.contains(name); });
+    if (answers || notQts != unknown.end()) {
+        // The help names the program as it was called; that takes an application, but no display. An
+        // option that neither the program nor Qt takes is refused here too, before a display is sought.
         QCoreApplication core(argc, argv);
         parser_.process(core);
     }
@@ -141,29 +166,31 @@ bool CommandLine::exportsPdf() const {
 }
 
 int CommandLine::exportPdf() const {
-    const QString target = parser_.value(QStringLiteral("export-pdf"));
-    const QStringList files = parser_.positionalArguments();
     const auto complain = [](const std::string& why) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), why.c_str());
     };
-    if (files.size() > 1 && !QFileInfo(target).isDir()) {
-        complain("for several files, --export-pdf takes a folder to write their sheets into: " +
-                 target.toStdString());
+    std::vector<std::filesystem::path> files;
+    for (const QString& file : parser_.positionalArguments()) {
+        files.emplace_back(file.toStdString());
+    }
+    const ExportPlan plan =
+        planExports(std::filesystem::path(parser_.value(QStringLiteral("export-pdf")).toStdString()), files);
+    // Every sheet's place is checked before the first is written: a refused command writes nothing.
+    for (const std::string& refusal : plan.refusals) {
+        complain(refusal);
+    }
+    if (!plan.refusals.empty()) {
         return EXIT_FAILURE;
     }
     int status = EXIT_SUCCESS;
-    for (const QString& file : files) {
-        const auto read = readCharacterFile(std::filesystem::path(file.toStdString()));
+    for (const PlannedExport& planned : plan.exports) {
+        const auto read = readCharacterFile(planned.file);
         if (!read.character) {
             complain(read.problem);
             status = EXIT_FAILURE;
             continue;
         }
-        const QString out =
-            files.size() == 1
-                ? target
-                : QDir(target).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
-        if (const auto problem = writeSheetPdf(*read.character, out)) {
+        if (const auto problem = writeSheetPdf(*read.character, toQString(planned.pdf.string()))) {
             complain(*problem);
             status = EXIT_FAILURE;
         }

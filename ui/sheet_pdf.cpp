@@ -1,20 +1,21 @@
 #include "ui/sheet_pdf.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "files/atomic_write.h"
+#include "files/export_target.h"
 #include "forms/form1_tables.h"
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
@@ -269,32 +270,14 @@ void drawCards(SheetPainter& page, const std::vector<QString>& cards, const Grid
     }
 }
 
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
 std::string failure(const QString& path, const QString& reason) {
     return QStringLiteral("Could not export \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), reason)
         .toStdString();
-}
-
-std::optional<std::string> whyNotWritable(const QString& path) {
-    if (path.isEmpty()) {
-        return failure(path, QStringLiteral("no file name was given"));
-    }
-    const QFileInfo file(path);
-    if (file.isDir()) {
-        return failure(path, QStringLiteral("it is a folder"));
-    }
-    const QString folder = QDir::toNativeSeparators(file.absolutePath());
-    const QFileInfo parent(file.absolutePath());
-    if (!parent.exists()) {
-        return failure(path, QStringLiteral("the folder \"%1\" does not exist").arg(folder));
-    }
-    if (!parent.isDir()) {
-        return failure(path, QStringLiteral("\"%1\" is not a folder").arg(folder));
-    }
-    if (file.exists() && !file.isWritable()) {
-        return failure(path, QStringLiteral("the file cannot be written to"));
-    }
-    return std::nullopt;
 }
 
 // The largest of the window's card boxes: the least room the paper must leave inside its margins.
@@ -380,7 +363,7 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
 
 std::optional<std::string> writeSheetPdf(const Character& character, const QString& path,
                                          const SheetPdfOptions& options) {
-    if (auto why = whyNotWritable(path)) {
+    if (auto why = whyNotExportTo(toPath(path))) {
         return why;
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
@@ -401,20 +384,14 @@ std::optional<std::string> writeSheetPdf(const Character& character, const QStri
                            .arg(kSheetMarginMillimetres));
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QFileInfo(folder).isWritable()) {
-            return failure(path, QStringLiteral("the folder \"%1\" cannot be written to")
-                                     .arg(QDir::toNativeSeparators(folder)));
-        }
-        return failure(path, QStringLiteral("the file could not be made (%1)").arg(file.errorString()));
-    }
-
+    // The whole file is made in memory and then written as a save writes a character file, so a full disk
+    // or a failing drive is seen and an older sheet at path stays whole.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);
     writer.setResolution(kResolution);
     if (!writer.setPageLayout(layout)) {
-        file.cancelWriting();
         return failure(path, QStringLiteral("the paper \"%1\" cannot be set").arg(paper.name()));
     }
     const QString name = toQString(character.identity.name);
@@ -424,16 +401,17 @@ std::optional<std::string> writeSheetPdf(const Character& character, const QStri
 
     QPainter painter;
     if (!painter.begin(&writer)) {
-        file.cancelWriting();
         return failure(path, QStringLiteral("the page could not be drawn"));
     }
     drawSheet(character, writer, painter);
     if (!painter.end()) {
-        file.cancelWriting();
         return failure(path, QStringLiteral("the page could not be drawn"));
     }
-    if (!file.commit()) {
-        return failure(path, QStringLiteral("the file could not be written (%1)").arg(file.errorString()));
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    if (auto failed = writeFileAtomically(toPath(path), std::string_view(bytes.constData(), bytes.size()),
+                                          options.calls != nullptr ? *options.calls : systemFileCalls(),
+                                          {"export", "exported", shown})) {
+        return *failed + ".";
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/character.h"
+#include "files/atomic_write.h"
 
 namespace chargen::ui {
 
@@ -28,12 +29,15 @@ struct SheetPdfOptions {
     std::optional<QPageSize> pageSize;
     // The program's version in the file's creator field; none: QCoreApplication::applicationVersion().
     std::optional<QString> version;
+    // The system calls that write the file; none: the system's own. A test gives calls that fail.
+    FileCalls* calls = nullptr;
 };
 
 // Writes the sheet to path: nullopt when the file is written, else one sentence in UTF-8 naming the file
 // and saying why not, e.g. `Could not export "/home/ada/gone/sheet.pdf": the folder "/home/ada/gone" does
-// not exist.` The file is written beside its final place and renamed into it only once whole, so a failed
-// export leaves no part of a file behind and a file that was there before as it was.
+// not exist.` Where the sheet may go is whyNotExportTo's rule (files/export_target.h). The file is written
+// as writeFileAtomically writes one, so a failed export leaves no part of a file behind and a file that
+// was there before as it was.
 std::optional<std::string> writeSheetPdf(const Character& character, const QString& path,
                                          const SheetPdfOptions& options = {});
 

@@ -36,10 +36,10 @@ if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/displayed.pdf")
     message(FATAL_ERROR "with DISPLAY set: exit status ${status}, ${said}")
 endif()
 
-file(COPY "${CHARACTER}" DESTINATION "${WORK}/second")
-execute_process(COMMAND ${PROGRAM} --export-pdf "${WORK}/several" "${WORK}/${name}" "${WORK}/second/${name}"
+file(COPY_FILE "${CHARACTER}" "${WORK}/second.kchar")
+execute_process(COMMAND ${PROGRAM} --export-pdf "${WORK}/several" "${WORK}/${name}" "${WORK}/second.kchar"
                 RESULT_VARIABLE status ERROR_VARIABLE said)
-if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/several/${stem}.pdf")
+if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/several/${stem}.pdf" OR NOT EXISTS "${WORK}/several/second.pdf")
     message(FATAL_ERROR "several files: exit status ${status}, ${said}")
 endif()
 

@@ -369,7 +369,7 @@ TEST(CharacterFiles, ExportingTheSheetWritesTheRecordAndChangesNothing) {
     EXPECT_FALSE(w.form.hasUnsavedChanges());
 
     // A sheet already there is replaced only when the user says so.
-    writeAll(folder / "there.pdf", "old");
+    writeAll(folder / "there.pdf", "%PDF-1.4 old");
     w.platform.exportProblem.reset();
     w.platform.files = {(folder / "there.pdf").string()};
     w.platform.replies = {"Cancel"};

@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -467,17 +469,20 @@ TEST_F(SheetPdf, PaperTooSmallForACardGivesTheReason) {
 }
 
 // Writing over a file there before: the new sheet replaces it, and nothing else is left in the folder.
-TEST_F(SheetPdf, ReplacesAFileThatWasThere) {
+// An older PDF, or an empty file, which holds nothing to keep, is replaced.
+TEST_F(SheetPdf, ReplacesAPdfOrAnEmptyFileThatWasThere) {
     const QString out = path(QStringLiteral("sheet.pdf"));
-    {
-        QFile old(out);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old sheet, which is no PDF");
+    for (const QByteArray& old : {QByteArray("%PDF-1.4 an older sheet"), QByteArray()}) {
+        {
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        exported(smallCharacter("Granite"), {.pageSize = QPageSize(QPageSize::A4)});
+        EXPECT_EQ(pdfInfo(out).at(QStringLiteral("Pages")), QStringLiteral("2")) << old.toStdString();
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("sheet.pdf")});
     }
-    exported(smallCharacter("Granite"), {.pageSize = QPageSize(QPageSize::A4)});
-    EXPECT_EQ(pdfInfo(out).at(QStringLiteral("Pages")), QStringLiteral("2"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("sheet.pdf")});
 }
 
 struct BadPath {
@@ -618,7 +623,7 @@ TEST_F(SheetPdfOwnProcess, UnwritablePlacesKeepWhatTheyHeld) {
     ASSERT_TRUE(top.mkdir(QStringLiteral("locked")) && top.mkdir(QStringLiteral("open")));
     const QString oldSheet = path(QStringLiteral("locked/old.pdf"));
     const QString lockedSheet = path(QStringLiteral("open/kept.pdf"));
-    const QByteArray old = "the sheet that was there before";
+    const QByteArray old = "%PDF-1.4 the sheet that was there before";
     for (const QString& file : {oldSheet, lockedSheet}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -644,7 +649,7 @@ TEST_F(SheetPdfOwnProcess, UnwritablePlacesKeepWhatTheyHeld) {
         {oldSheet, QStringLiteral("Could not export \"%1\": the folder \"%2\" cannot be written to.")
                        .arg(oldSheet, path(QStringLiteral("locked")))},
         {lockedSheet,
-         QStringLiteral("Could not export \"%1\": the file cannot be written to.").arg(lockedSheet)},
+         QStringLiteral("Could not export \"%1\": %2.").arg(lockedSheet, q(std::strerror(EACCES)))},
     };
     for (const auto& c : cases) {
         const ToolRun run = exportInOwnProcess({c.target}, {});

@@ -1,5 +1,9 @@
 #include "tools/character-script/headless_driver.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include "forms/form1.h"
 #include "forms/platform.h"
 #include "forms/splash_form.h"
@@ -118,6 +122,10 @@ class HeadlessDriver final : public Driver, private Platform {
         if (!chosen || chosen->cancelled) {
             return std::nullopt;
         }
+        if (kind == FileDialogKind::Export && !exportDialogTakes(chosen->path)) {
+            sink_.dialogRefused("the file dialog did not accept " + chosen->path);
+            return std::nullopt;
+        }
         // Relative paths are the runner's working folder's, as the real dialog takes them.
         return chosen->path;
     }
@@ -131,10 +139,32 @@ class HeadlessDriver final : public Driver, private Platform {
     std::vector<std::string> recentFiles() override { return recent_; }
     void setRecentFiles(const std::vector<std::string>& paths) override { recent_ = paths; }
 
-    // Headless, nothing is written, as nothing is printed: the runner says where the sheet would go.
+    // What Qt's save dialog does not hand to the program: an empty name, a folder (the dialog enters it,
+    // also one written with a "/" at its end), and a name holding a quote (the dialog reads quotes as
+    // around several names).
+    static bool exportDialogTakes(const std::string& typed) {
+        std::error_code failed;
+        return !typed.empty() && typed.back() != '/' && typed.find('"') == std::string::npos &&
+               !std::filesystem::is_directory(typed, failed);
+    }
+
+    // Headless, nothing is written, as nothing is printed: the runner says where the sheet would go. The
+    // window has checked the path as for a real export; a path exported to counts as a file from then
+    // on, as the real one would be there.
     std::optional<std::string> exportSheet(const Character& /*character*/, const std::string& path) override {
+        exported_.insert(wholePath(path));
         sink_.exported(path);
         return std::nullopt;
+    }
+
+    bool fileExists(const std::filesystem::path& path) override {
+        return Platform::fileExists(path) || exported_.count(wholePath(path)) != 0;
+    }
+
+    static std::filesystem::path wholePath(const std::filesystem::path& path) {
+        std::error_code failed;
+        const auto whole = std::filesystem::absolute(path, failed);
+        return (failed ? path : whole).lexically_normal();
     }
 
     void openAbout() override {
@@ -221,6 +251,7 @@ class HeadlessDriver final : public Driver, private Platform {
     std::unique_ptr<FormModel> splash_;
     std::unique_ptr<FormModel> closing_;
     std::vector<std::string> recent_;
+    std::set<std::filesystem::path> exported_;
 };
 
 }  // namespace
