@@ -139,15 +139,6 @@ class HeadlessDriver final : public Driver, private Platform {
     std::vector<std::string> recentFiles() override { return recent_; }
     void setRecentFiles(const std::vector<std::string>& paths) override { recent_ = paths; }
 
-    // What Qt's save dialog does not hand to the program: an empty name, a folder (the dialog enters it,
-    // also one written with a "/" at its end), and a name holding a quote (the dialog reads quotes as
-    // around several names).
-    static bool exportDialogTakes(const std::string& typed) {
-        std::error_code failed;
-        return !typed.empty() && typed.back() != '/' && typed.find('"') == std::string::npos &&
-               !std::filesystem::is_directory(typed, failed);
-    }
-
     // Headless, nothing is written, as nothing is printed: the runner says where the sheet would go. The
     // window has checked the path as for a real export; a path exported to counts as a file from then
     // on, as the real one would be there.
