@@ -6,11 +6,9 @@
 // the GUI driver acts on the real Qt widgets through Qt's input events and reads every value back from
 // the widgets. Both report what the program does through an EventSink.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "core/character.h"
@@ -72,15 +70,6 @@ class EventSink {
     // The last window closed.
     virtual void programExited() = 0;
 };
-
-// Whether the export dialog hands a typed name to the program. It does not take an empty name, a folder
-// (Qt's dialog enters it, also one written with a "/" at its end) or a name holding a quote (which it
-// reads as quoting several names); both modes refuse these alike, as the dialog's refusal.
-inline bool exportDialogTakes(const std::string& typed) {
-    std::error_code failed;
-    return !typed.empty() && typed.back() != '/' && typed.find('"') == std::string::npos &&
-           !std::filesystem::is_directory(typed, failed);
-}
 
 class Driver {
   public:

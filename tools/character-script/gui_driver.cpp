@@ -543,13 +543,6 @@ class GuiDriver final : public QObject, public Driver {
             dialog.reject();
             return;
         }
-        // Names Qt's dialog would take but turn into another (a quote) or into a missing folder's ".pdf".
-        if (pdf && !exportDialogTakes(choice->path)) {
-            sink_.dialogRefused("the file dialog did not accept " + choice->path);
-            answering_ = nullptr;
-            dialog.reject();
-            return;
-        }
         // Qt's dialog may answer the path with a box of its own ("file not found"), in a loop of its own
         // that the dialogs' timer, busy in this call, does not reach: a timer of this call's closes it.
         bool complained = false;

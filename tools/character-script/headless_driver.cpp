@@ -122,10 +122,6 @@ class HeadlessDriver final : public Driver, private Platform {
         if (!chosen || chosen->cancelled) {
             return std::nullopt;
         }
-        if (kind == FileDialogKind::Export && !exportDialogTakes(chosen->path)) {
-            sink_.dialogRefused("the file dialog did not accept " + chosen->path);
-            return std::nullopt;
-        }
         // Relative paths are the runner's working folder's, as the real dialog takes them.
         return chosen->path;
     }
