@@ -32,12 +32,10 @@ QString title() {
     return toQString(kProgramTitle);
 }
 
-// A path as Qt takes it, and back, byte for byte. QString::fromUtf8 and QFile::decodeName drop a
-// byte-order mark at the start, which in a file's name is a character like any other.
+// A path as Qt takes it, and back, byte for byte (QFile::decodeName would drop a byte-order mark at the
+// start).
 QString pathText(const std::string& path) {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    return utf8(QByteArrayView(path.data(), static_cast<qsizetype>(path.size())));
+    return toQString(path);
 }
 
 std::string pathBytes(const QString& path) {

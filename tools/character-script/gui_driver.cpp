@@ -32,17 +32,15 @@
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/qt_platform.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 namespace chargen::script {
 
 namespace {
 
-// Every character of the text, a byte-order mark at its start too, which QString::fromStdString drops.
 QString qt(const std::string& text) {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    return utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return ui::toQString(text);
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv, const NoDisplay& noDisplay) {
