@@ -260,7 +260,16 @@ std::optional<std::string> saveCharacterFile(const std::filesystem::path& path, 
         return "Could not save \"" + shownFileName(path) + "\": " + std::string(reason);
     };
     try {
-        return writeFileAtomically(path, characterFileText(character), calls);
+        const auto text = characterFileText(character);
+        // Every file the program writes must open again: what Open would refuse is not written at all.
+        if (text.size() > kCharacterFileLimit) {
+            return failure("it would be larger than 1 MiB (" + std::to_string(kCharacterFileLimit) +
+                           " bytes), too large for a character file");
+        }
+        if (const auto reread = readCharacterText(text); !reread) {
+            return failure("it would not open again: " + reread.problem);
+        }
+        return writeFileAtomically(path, text, calls);
     } catch (const std::bad_alloc&) {
         return failure("there was not enough memory to write it");
     } catch (const std::exception& error) {

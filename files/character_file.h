@@ -53,8 +53,9 @@ CharacterFileResult readCharacterText(std::string_view text);
 CharacterFileResult readCharacterFile(const std::filesystem::path& path);
 
 // Writes the character to path through writeFileAtomically: nullopt on success, otherwise the reason, as
-// Could not save "NAME": REASON. On any failure the file that was there before is left as it was. Never
-// throws.
+// Could not save "NAME": REASON. A character whose text Open would refuse (larger than
+// kCharacterFileLimit, or refused by readCharacterText) is not written. On any failure the file that was
+// there before is left as it was. Never throws.
 std::optional<std::string> saveCharacterFile(const std::filesystem::path& path, const Character& character,
                                              FileCalls& calls = systemFileCalls());
 
