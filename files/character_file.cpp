@@ -16,6 +16,7 @@
 #include "core/option_controls.h"
 #include "files/character_fields.h"
 #include "files/json_fields.h"
+#include "files/json_text.h"
 #include "files/utf8.h"
 
 namespace chargen {
@@ -108,16 +109,16 @@ void checkHeader(const InJson& top, const Path& root) {
                std::string(kCharacterFileFormat) + "\"");
     }
     const auto& version = member(top, root / "version");
-    if (!version.is_number_integer()) {
+    if (!files::isWholeNumber(version)) {
         refuse("version must be a whole number, not " + shown(version));
     }
     const auto number = signedValue(version);
-    if (!number || *number > kCharacterFileVersion) {
+    if (number > kCharacterFileVersion) {
         refuse("it was saved by a newer version of this program (its format version is " + shown(version) +
                ", and this version reads " + std::to_string(kCharacterFileVersion) +
                "): open it with a newer version");
     }
-    if (*number < kCharacterFileVersion) {
+    if (number < kCharacterFileVersion) {
         refuse("version must be " + std::to_string(kCharacterFileVersion) + ", not " + shown(version));
     }
 }
@@ -222,7 +223,7 @@ CharacterFileResult readCharacterText(std::string_view text) {
         }
         InJson top;
         try {
-            top = InJson::parse(text.begin(), text.end());
+            top = files::parseJsonText(text);
         } catch (const nlohmann::json::parse_error& error) {
             return refused(notJson(text, error));
         }
@@ -231,8 +232,10 @@ CharacterFileResult readCharacterText(std::string_view text) {
         return refused(problem.message);
     } catch (const std::bad_alloc&) {
         return refused("there was not enough memory to read it");
-    } catch (const std::exception& error) {
-        return refused(std::string("it could not be read: ") + error.what());
+    } catch (const std::exception&) {
+        // No check throws anything else; should one, its words are the library's, not a sentence for the
+        // user.
+        return refused("it could not be read");
     }
 }
 
@@ -249,8 +252,8 @@ CharacterFileResult readCharacterFile(const std::filesystem::path& path) {
         return result;
     } catch (const std::bad_alloc&) {
         return refused(openFailure(path, "there was not enough memory to read it"));
-    } catch (const std::exception& error) {
-        return refused(openFailure(path, error.what()));
+    } catch (const std::exception&) {
+        return refused(openFailure(path, "it could not be read"));
     }
 }
 

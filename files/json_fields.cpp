@@ -22,6 +22,15 @@ std::string Path::text() const {
     return out;
 }
 
+namespace {
+
+std::string numberBeyondDouble(const InJson& value) {
+    const auto& bytes = value.get_binary();
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
 void refuse(std::string message) {
     throw Problem{std::move(message)};
 }
@@ -37,7 +46,8 @@ std::string shown(const InJson& value) {
     if (value.is_object()) {
         return "an object";
     }
-    auto text = value.dump(-1, ' ', false, InJson::error_handler_t::replace);
+    auto text = value.is_binary() ? numberBeyondDouble(value)
+                                  : value.dump(-1, ' ', false, InJson::error_handler_t::replace);
     constexpr std::size_t kLongest = 40;
     if (text.size() > kLongest) {
         std::size_t cut = kLongest - 4;
@@ -49,14 +59,20 @@ std::string shown(const InJson& value) {
     return text;
 }
 
+bool isWholeNumber(const InJson& value) {
+    return value.is_number_integer() ||
+           (value.is_binary() && numberBeyondDouble(value).find_first_of(".eE") == std::string::npos);
+}
+
 // The library keeps a number without a sign as unsigned.
-std::optional<std::int64_t> signedValue(const InJson& value) {
+std::int64_t signedValue(const InJson& value) {
+    constexpr auto kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int64_t>::max();
+    if (value.is_binary()) {
+        return numberBeyondDouble(value).starts_with('-') ? kLowest : kHighest;
+    }
     if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (!std::in_range<std::int64_t>(u)) {
-            return std::nullopt;
-        }
-        return static_cast<std::int64_t>(u);
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kHighest));
     }
     return value.get<std::int64_t>();
 }
@@ -113,7 +129,7 @@ std::string asText(const InJson& value, const Path& path) {
 
 // A whole number, as written; refused when it is of another type.
 const InJson& wholeNumber(const InJson& value, const Path& path) {
-    if (!value.is_number_integer()) {
+    if (!isWholeNumber(value)) {
         refuse(path, "must be a whole number, not " + shown(value));
     }
     return value;
@@ -154,17 +170,17 @@ void FieldReader::number(std::string_view key, std::int16_t& value, int lowest, 
     const auto path = path_ / key;
     const auto& number = wholeNumber(member(in_, path), path);
     const auto wide = signedValue(number);
-    if (!wide || *wide < lowest || *wide > highest) {
+    if (wide < lowest || wide > highest) {
         refuse(path, "must be from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not " +
                          shown(number));
     }
-    value = static_cast<std::int16_t>(*wide);
+    value = static_cast<std::int16_t>(wide);
 }
 
 void FieldReader::index(std::string_view key, int& value) const {
     const auto path = path_ / key;
     const auto& number = wholeNumber(member(in_, path), path);
-    const auto wide = signedValue(number).value_or(std::numeric_limits<std::int64_t>::max());
+    const auto wide = signedValue(number);
     value = static_cast<int>(
         std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

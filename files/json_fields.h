@@ -38,6 +38,8 @@ inline constexpr int kInt16Min = std::numeric_limits<std::int16_t>::min();
 inline constexpr int kInt16Max = std::numeric_limits<std::int16_t>::max();
 
 using OutJson = nlohmann::ordered_json;
+// A value read from a file. A binary value is a number beyond what a double holds, as the file writes
+// it (files/json_text.h).
 using InJson = nlohmann::json;
 
 // What is wrong with a file's text; thrown by the reader's checks and caught once, where the text is read.
@@ -53,8 +55,11 @@ struct Problem {
 // object by its kind.
 std::string shown(const InJson& value);
 
-// A whole number as a signed 64-bit value; nullopt for one beyond that.
-std::optional<std::int64_t> signedValue(const InJson& value);
+// Whether the value is a number written without a fraction or an exponent, of any size.
+bool isWholeNumber(const InJson& value);
+
+// A whole number as a signed 64-bit value; one beyond that as the nearer of the two ends.
+std::int64_t signedValue(const InJson& value);
 
 // The member of object that path names by its last key; refused when it is missing.
 const InJson& member(const InJson& object, const Path& path);

@@ -156,5 +156,112 @@ TEST(HandWrittenFile, AKeyGivenTwiceCountsWithItsLastValue) {
     EXPECT_EQ(read.character->nameBox, "Mastery of \"Speed\"");
 }
 
+// The hand-written text with one edit: the first place that reads `find` reads `replace` instead.
+std::string editedText(std::string_view find, std::string_view replace) {
+    auto text = test::fileBytes(kHandWritten);
+    const auto at = text.find(find);
+    if (at == std::string::npos) {
+        throw std::logic_error("the hand-written file has no " + std::string(find));
+    }
+    return text.replace(at, find.size(), replace);
+}
+
+const std::string kDigits400 = "1" + std::string(399, '0');
+
+struct Edit {
+    const char* name;
+    std::string find;
+    std::string replace;
+};
+
+// JSON allows any number, and the format has no key for these, or a later one that counts.
+TEST(HandWrittenFile, NumbersBeyondADoubleWhereTheFormatHasNoKeyArePassedOver) {
+    const std::string nameBox = "  \"nameBox\": ";
+    const Edit cases[] = {
+        {"an exponent past a double's", nameBox, "  \"comment\": 1e400,\n" + nameBox},
+        {"a negative one, the exponent in capitals", nameBox, "  \"comment\": -1E400,\n" + nameBox},
+        {"a whole number of 400 digits", nameBox, "  \"comment\": -" + kDigits400 + ",\n" + nameBox},
+        {"several, in a list and an object", nameBox,
+         "  \"comment\": [1e400, 0.5, {\"deep\": [2.5e999999]}, true, null],\n" + nameBox},
+        {"after texts that read the same, a key's among them", nameBox,
+         R"(  "1e400": "1e400 \" 1e400", "note": 1e400,)"
+         "\n" +
+             nameBox},
+        {"a number too small for a double, which reads as 0", nameBox, "  \"comment\": 1e-400,\n" + nameBox},
+        {"a key given twice, the earlier value beyond a double", nameBox, nameBox + "-1E400,\n" + nameBox},
+        {"the same within an object", R"("weight": )", R"("weight": 1e400, "weight": )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = readCharacterText(editedText(c.find, c.replace));
+        ASSERT_TRUE(read) << read.problem;
+        EXPECT_EQ(*read.character, handWrittenCharacter());
+    }
+}
+
+// Where the format has the key, such a number is refused in the program's words, quoted as written.
+TEST(HandWrittenFile, NumbersBeyondADoubleWhereTheFormatHasTheKeyAreRefused) {
+    const auto cut = kDigits400.substr(0, 36) + "...";
+    const Edit cases[] = {
+        {"a fraction for a whole number", "\"prescienceActionSlot\": 1", "\"prescienceActionSlot\": 1e400"},
+        {"a whole number out of range", "\"actionRange\": 25", "\"actionRange\": -" + kDigits400},
+        {"an option index beyond any", "\"index\": 0", "\"index\": " + kDigits400},
+        {"a number for a text", R"("eyes": "Grey")", R"("eyes": -1E400)"},
+        {"the later of a key given twice", R"("nameBox": )", R"("nameBox": "", "nameBox": 9e999, "x": )"},
+        {"a version of 400 digits", "\"version\": 1", "\"version\": " + kDigits400},
+        {"a version below any", "\"version\": 1", "\"version\": -" + kDigits400},
+        {"a version with an exponent", "\"version\": 1", "\"version\": 1e400"},
+    };
+    const std::string problems[] = {
+        "prescienceActionSlot must be a whole number, not 1e400",
+        "actionRange must be from -32768 to 32767, not -" + kDigits400.substr(0, 35) + "...",
+        "options[0] names the option \"Body\" with index " + cut + ", which this program does not have",
+        "identity.eyes must be text, not -1E400",
+        "nameBox must be text, not 9e999",
+        "it was saved by a newer version of this program (its format version is " + cut +
+            ", and this version reads 1): open it with a newer version",
+        "version must be 1, not -" + kDigits400.substr(0, 35) + "...",
+        "version must be a whole number, not 1e400",
+    };
+    static_assert(std::size(cases) == std::size(problems));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const auto read = readCharacterText(editedText(cases[k].find, cases[k].replace));
+        EXPECT_FALSE(read.character.has_value());
+        EXPECT_EQ(read.problem, problems[k]);
+    }
+}
+
+// A text that is no character file, or no JSON, is refused as it would be with any other number there.
+TEST(HandWrittenFile, NumbersBeyondADoubleInTextsThatAreNotCharacterFiles) {
+    EXPECT_EQ(readCharacterText("1e400").problem,
+              "it is not a character file: its text is 1e400, not an object");
+    EXPECT_EQ(readCharacterText("[1e400]").problem,
+              "it is not a character file: its text is a list, not an object");
+    // A fault after such a number is placed and quoted as after any other number.
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"a\": 1e400 x}",
+         "it is not valid JSON (line 1, column 13: syntax error while parsing object - invalid literal; last "
+         "read: '1e400 x'; expected '}')"},
+        {"{\"a\": -1E400\n  , x}",
+         "it is not valid JSON (line 2, column 5: syntax error while parsing object key - invalid literal; "
+         "last read: '-1E400<U+000A>  , x'; expected string literal)"},
+        // The last number read is a 0 of the file's own.
+        {"[1e400, 0     x]",
+         "it is not valid JSON (line 1, column 15: syntax error while parsing array - invalid literal; last "
+         "read: '0     x'; expected ']')"},
+        {"[1e400, \"0     \" x]",
+         "it is not valid JSON (line 1, column 18: syntax error while parsing array - invalid literal; last "
+         "read: '\"0     \" x'; expected ']')"},
+        {"[1e400, 1e999, tru]",
+         "it is not valid JSON (line 1, column 19: syntax error while parsing value - invalid literal; last "
+         "read: '1e999, tru]')"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readCharacterText(text).problem, problem);
+    }
+}
+
 }  // namespace
 }  // namespace chargen
