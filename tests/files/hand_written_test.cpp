@@ -121,6 +121,32 @@ TEST(HandWrittenFile, ReadsAsTheCharacterItDescribes) {
     EXPECT_EQ(c, expected);
 }
 
+// The JSON examples of docs/file-format.md, each as the page has it between its fences.
+std::vector<std::string> formatPageExamples() {
+    const auto page =
+        test::fileBytes(std::filesystem::path(test::paths::kSourceDir) / "docs" / "file-format.md");
+    const std::string open = "```json\n";
+    std::vector<std::string> examples;
+    for (auto at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        at += open.size();
+        const auto end = page.find("```", at);
+        examples.push_back(page.substr(at, end - at));
+    }
+    return examples;
+}
+
+// The page's example is the hand-written file, so that it reads as the character above; and every example
+// on the page opens.
+TEST(HandWrittenFile, ThePagesExamplesAreTheFileAndOpen) {
+    const auto examples = formatPageExamples();
+    ASSERT_FALSE(examples.empty());
+    EXPECT_EQ(examples.front(), test::fileBytes(kHandWritten));
+    for (const auto& example : examples) {
+        const auto read = readCharacterText(example);
+        EXPECT_TRUE(read) << read.problem;
+    }
+}
+
 TEST(HandWrittenFile, AnOptionsCaptionComesFromTheProgramNotTheFile) {
     const auto read = readCharacterFile(kHandWritten);
     ASSERT_TRUE(read) << read.problem;
