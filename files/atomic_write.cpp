@@ -1,12 +1,14 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
 
@@ -57,14 +59,16 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
+constexpr std::string_view kDigits = "0123456789abcdef";
+constexpr std::size_t kRandomDigits = 12;
+
 // A name for the temporary file that no other save picks: hidden, after the file it stands in for, with
 // a random part. Creating it with O_EXCL makes sure it was not there before.
 std::filesystem::path temporaryName(const std::filesystem::path& target) {
     thread_local std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string suffix;
     auto bits = random();
-    for (int k = 0; k < 12; ++k) {
+    for (std::size_t k = 0; k < kRandomDigits; ++k) {
         suffix += kDigits[bits & 0xF];
         bits >>= 4;
     }
@@ -90,16 +94,64 @@ int writeAll(FileCalls& calls, int fd, std::string_view data) {
     return 0;
 }
 
-// The file a save replaces: path itself, or the file a symbolic link at path points to.
+// The file a save replaces: path itself, or the file a symbolic link at path points to, followed link by
+// link to its end, which may be a file that is not there yet. Links that go round in a loop are followed
+// as far as the system follows them, and the save then fails with the system's reason.
 std::filesystem::path targetOf(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;
+    auto target = path;
     std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        auto resolved = std::filesystem::canonical(path, error);
-        if (!error) {
-            return resolved;
+    for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(target, error); ++links) {
+        const auto link = std::filesystem::read_symlink(target, error);
+        if (error) {
+            break;
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+// Whether name is one temporaryName gives for a target whose name starts it as prefix ("." NAME ".").
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() != prefix.size() + kRandomDigits + kEnd.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kEnd)) {
+        return false;
+    }
+    const auto random = name.substr(prefix.size(), kRandomDigits);
+    return random.find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+// Whether the temporary file is a killed save's: this process's user's, a plain file, older than a few
+// seconds, and locked by no save. A save locks its temporary file from just after creating it until it
+// closes it, and a killed process's locks go with it; the age covers the moments without the lock.
+bool isStale(const std::filesystem::path& temporary) {
+    constexpr std::time_t kYoungest = 10;  // seconds
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                       std::time(nullptr) - info.st_mtime >= kYoungest && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return stale;
+}
+
+// A save killed before its rename (kill -9, a power cut) leaves its temporary file behind; the next save
+// of the same file removes what such saves left. Nothing else is touched: not another file's temporary
+// files, not another program's files, and not a temporary file a save is still writing.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const auto prefix = "." + target.filename().string() + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto& name = entry->path();
+        if (isTemporaryName(name.filename().string(), prefix) && isStale(name)) {
+            ::unlink(name.c_str());
         }
     }
-    return path;
 }
 
 // Why the file at target may not be replaced, if it may not; keptMode gets the bits of a file that is
@@ -149,6 +201,8 @@ std::optional<std::string> createTemporary(FileCalls& calls, const WriteWords& w
     if (temporary.fd < 0) {
         return failure(words, path, "no unused name for a temporary file was found in its folder");
     }
+    // Held until the file is closed: it tells a later save that this one is alive (removeStaleTemporaries).
+    ::flock(temporary.fd, LOCK_EX | LOCK_NB);
     return std::nullopt;
 }
 
@@ -238,6 +292,7 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     if (auto refused = refuseTarget(target, keptMode)) {
         return failure(words, path, *refused);
     }
+    removeStaleTemporaries(target);
     Temporary temporary;
     if (auto failed = createTemporary(calls, words, path, target, keptMode.value_or(0644), temporary)) {
         return failed;

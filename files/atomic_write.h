@@ -43,7 +43,9 @@ struct WriteWords {
 
 // Writes text to path, replacing the file there as described above. A file that is replaced keeps its
 // permission bits, and one this process may not write to is refused; a new one gets 0644, less the
-// process's umask. When path is a symbolic link, the file it points to is replaced and the link stays.
+// process's umask. When path is a symbolic link, the file it points to is replaced (or made, when it is
+// not there yet) and the link stays. Temporary files that killed saves of the same file left behind are
+// removed first: those at least 10 seconds old that no save holds locked.
 // nullopt on success; otherwise the reason, as one sentence naming the file: Could not save "NAME": REASON.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
                                                FileCalls& calls = systemFileCalls(),
