@@ -33,6 +33,10 @@ grep -q '[0-9]' "$work/display" || { echo "skipped: Xvfb did not start"; cat "$w
 mkdir "$work/headless" "$work/gui"
 (cd "$work/headless" && "$tool" "$scenario" >"$work/headless.out")
 start=$(date +%s%N)
+# Under the sanitizers: libxkbcommon-x11, which only the xcb platform loads, strndup()s a reply of the X
+# server that is not NUL-terminated, which strict string checks take for an overflow (as in the desktop
+# and accessibility checks).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 (cd "$work/gui" && DISPLAY=":$(tr -dc '0-9' <"$work/display")" QT_QPA_PLATFORM=xcb \
     timeout "$limit" "$tool" --gui "$scenario" >"$work/gui.out" 2>"$work/gui.err")
 status=$?
