@@ -1,4 +1,5 @@
 #include "forms/history.h"
+#include "core/number_text.h"
 #include "forms/history_bytes.h"
 
 #include <algorithm>
@@ -414,7 +415,7 @@ std::string History::stepName(const UserCommand& command) const {
         case UserCommand::Kind::Type:
             return "Typing";
         case UserCommand::Kind::Pick:
-            return "Pick " + model_.control(command.control).text;
+            return "Pick " + pickName(command.control);
         case UserCommand::Kind::Check:
             return (model_.control(command.control).value != 0 ? "Tick " : "Untick ") +
                    plainCaption(model_.control(command.control).caption);
@@ -432,6 +433,19 @@ std::string History::stepName(const UserCommand& command) const {
             break;
     }
     return {};
+}
+
+std::string History::pickName(ControlId list) const {
+    // A number alone does not say what was picked ("Pick 6"): it is named with its list, by the prompt
+    // the list shows (its start text or its greyed word) or else by the name a screen reader gives it.
+    const auto& c = model_.control(list);
+    if (!readWholeNumber(c.text)) {
+        return c.text;
+    }
+    const auto& start = model_.startText(list);
+    const bool prompt = !start.empty() && std::ranges::find(c.list, start) == c.list.end();
+    const std::string& name = prompt ? start : !c.placeholder.empty() ? c.placeholder : c.accessibleName;
+    return name.empty() ? c.text : name + " " + c.text;
 }
 
 std::string History::undoName() const {

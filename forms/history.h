@@ -168,6 +168,8 @@ class History {
     void keepStep(Entry entry, const UserCommand& command);
     bool extendsLastStep(const UserCommand& command) const;
     std::string stepName(const UserCommand& command) const;
+    // What a pick in the list is called in the Edit menu: the item, or a number with its list's name.
+    std::string pickName(ControlId list) const;
     bool isStep(const UserCommand& command) const;
     // A later entry's changes added to an earlier one's, as if both were one; the later one ends at the
     // record as it is now.

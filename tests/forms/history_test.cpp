@@ -96,8 +96,28 @@ TEST(History, TheEditMenuNamesTheStep) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {"a pick", [](Window& w) { w.m.userChoose("abilities"); }, [](Window& w) { w.pick("cmbagil1", "4"); },
-         "Pick 4"},
+        {"a pick of a level", [](Window& w) { w.m.userChoose("abilities"); },
+         [](Window& w) { w.pick("cmbagil1", "4"); }, "Pick Agility level 4"},
+        {"a pick of an action",
+         [](Window& w) {
+             w.m.userChoose("Actions");
+             w.click("cmdAdd");
+         },
+         [](Window& w) { w.pick("action", "Telepathy", 0); }, "Pick Telepathy"},
+        {"a pick of the action's level",
+         [](Window& w) {
+             w.m.userChoose("Actions");
+             w.click("cmdAdd");
+             w.pick("action", "Telepathy", 0);
+         },
+         [](Window& w) { w.pick("cmbLevel", "6"); }, "Pick Level 6"},
+        {"a pick of the modifier's level",
+         [](Window& w) {
+             w.m.userChoose("mods");
+             w.click("cmdAddMod");
+             w.pick("Modifier", "Wealth");
+         },
+         [](Window& w) { w.pick("cmbModLevel", "2"); }, "Pick Level 2"},
         {"a tick", [](Window& w) { w.m.userChoose("abilities"); }, [](Window& w) { w.tick("chkint1"); },
          "Tick Special Inteligence option"},
         {"an untick",
