@@ -265,17 +265,32 @@ namespace {
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 
+// The settings keep each path as its bytes, since a file's name need not be UTF-8. A list written before
+// that holds strings, which still read; and the settings file gives back a list of one entry as the entry
+// alone.
+std::vector<std::string> storedPaths(const QVariant& stored) {
+    std::vector<std::string> paths;
+    const auto take = [&paths](const QVariant& entry) {
+        paths.push_back(entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toStdString()
+                                                                : pathBytes(entry.toString()));
+    };
+    if (stored.typeId() == QMetaType::QVariantList || stored.typeId() == QMetaType::QStringList) {
+        for (const QVariant& entry : stored.toList()) {
+            take(entry);
+        }
+    } else if (stored.isValid()) {
+        take(stored);
+    }
+    return paths;
+}
+
 }  // namespace
 
 std::vector<std::string> QtPlatform::recentFiles() {
     if (runOnlyRecent_) {
         return *runOnlyRecent_;
     }
-    std::vector<std::string> paths;
-    for (const QString& path : QSettings().value(kRecentFilesKey).toStringList()) {
-        paths.push_back(pathBytes(path));
-    }
-    return paths;
+    return storedPaths(QSettings().value(kRecentFilesKey));
 }
 
 void QtPlatform::setRecentFiles(const std::vector<std::string>& paths) {
@@ -283,9 +298,9 @@ void QtPlatform::setRecentFiles(const std::vector<std::string>& paths) {
         *runOnlyRecent_ = paths;
         return;
     }
-    QStringList list;
+    QVariantList list;
     for (const auto& path : paths) {
-        list << pathText(path);
+        list << QByteArray::fromStdString(path);
     }
     QSettings().setValue(kRecentFilesKey, list);
 }
