@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         argc, argv,
         [](const std::string& why) { std::fprintf(stderr, "character-creator: %s\n", why.c_str()); },
         EXIT_FAILURE);
-    if (!commandLine.check(*app)) {
+    if (!commandLine.check(*app, argc, argv)) {
         return EXIT_FAILURE;
     }
     chargen::ui::prepareApplication();
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
     chargen::ui::Program program;
     program.show();
-    if (const QString file = commandLine.file(); !file.isEmpty()) {
+    if (const auto file = commandLine.file(); !file.empty()) {
         program.open(file);
     }
     return QApplication::exec();

@@ -20,7 +20,7 @@ inline int runProgram(int argc, char** argv, const char* name,
     const auto app = ui::makeApplication(
         argc, argv, [name](const std::string& why) { std::fprintf(stderr, "%s: %s\n", name, why.c_str()); },
         EXIT_FAILURE);
-    if (!commandLine.check(*app)) {
+    if (!commandLine.check(*app, argc, argv)) {
         return EXIT_FAILURE;
     }
     ui::prepareApplication();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "files/character_file.h"
@@ -51,6 +52,48 @@ const QStringList kQtOptions = {
     QStringLiteral("dialogs"),       QStringLiteral("fontengine"),
     QStringLiteral("sync"),          QStringLiteral("testability"),
 };
+
+// The bytes of the arguments the parser takes as files, read from argv once Qt has taken its own options
+// out: QCoreApplication::arguments() decodes each entry, and a name that is not UTF-8 would come back
+// with U+FFFD where its bytes were, naming another file. By then --help and --version have ended the
+// process and an unknown option has been refused, so --export-pdf is the one option left.
+struct ArgumentBytes {
+    std::vector<std::string> files;
+    std::string exportTarget;
+};
+
+ArgumentBytes argumentBytes(int argc, char** argv) {
+    constexpr std::string_view kLong = "--export-pdf";
+    constexpr std::string_view kSingle = "-export-pdf";
+    ArgumentBytes bytes;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            bytes.files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == kLong || argument == kSingle) {
+            if (i + 1 < argc) {
+                bytes.exportTarget = argv[++i];
+            }
+        } else if (const auto equals = argument.find('=');
+                   equals != std::string_view::npos &&
+                   (argument.substr(0, equals) == kLong || argument.substr(0, equals) == kSingle)) {
+            bytes.exportTarget = argument.substr(equals + 1);
+        }
+    }
+    return bytes;
+}
+
+// Whether the bytes are what the parser saw, decoded as QCoreApplication decodes argv.
+bool sameAsParsed(const std::vector<std::string>& bytes, const QStringList& parsed) {
+    return std::equal(bytes.begin(), bytes.end(), parsed.begin(), parsed.end(),
+                      [](const std::string& raw, const QString& seen) {
+                          return QString::fromLocal8Bit(raw.data(), static_cast<qsizetype>(raw.size())) ==
+                                 seen;
+                      });
+}
 
 std::string whyNoPlatform() {
     constexpr auto kAdvice = "; set DISPLAY or QT_QPA_PLATFORM";
@@ -143,8 +186,9 @@ void CommandLine::answerHelpAndVersion(int argc, char** argv) {
     }
 }
 
-bool CommandLine::check(const QCoreApplication& app) {
+bool CommandLine::check(const QCoreApplication& app, int argc, char** argv) {
     parser_.process(app);
+    takePathBytes(argc, argv);
     if (exportsPdf()) {
         if (parser_.positionalArguments().isEmpty()) {
             std::fprintf(stderr, "%s: --export-pdf needs a character file.\n",
@@ -161,6 +205,22 @@ bool CommandLine::check(const QCoreApplication& app) {
     return true;
 }
 
+void CommandLine::takePathBytes(int argc, char** argv) {
+    ArgumentBytes bytes = argumentBytes(argc, argv);
+    const QStringList parsed = parser_.positionalArguments();
+    const QString target = parser_.value(QStringLiteral("export-pdf"));
+    // Should the parser ever split the command line otherwise, its reading is the one acted on, in UTF-8.
+    if (!sameAsParsed(bytes.files, parsed) || !sameAsParsed({bytes.exportTarget}, {target})) {
+        bytes.files.clear();
+        for (const QString& file : parsed) {
+            bytes.files.push_back(file.toStdString());
+        }
+        bytes.exportTarget = target.toStdString();
+    }
+    files_.assign(bytes.files.begin(), bytes.files.end());
+    exportTarget_ = bytes.exportTarget;
+}
+
 bool CommandLine::exportsPdf() const {
     return parser_.isSet(QStringLiteral("export-pdf"));
 }
@@ -169,12 +229,7 @@ int CommandLine::exportPdf() const {
     const auto complain = [](const std::string& why) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), why.c_str());
     };
-    std::vector<std::filesystem::path> files;
-    for (const QString& file : parser_.positionalArguments()) {
-        files.emplace_back(file.toStdString());
-    }
-    const ExportPlan plan =
-        planExports(std::filesystem::path(parser_.value(QStringLiteral("export-pdf")).toStdString()), files);
+    const ExportPlan plan = planExports(exportTarget_, files_);
     // Every sheet's place is checked before the first is written: a refused command writes nothing.
     for (const std::string& refusal : plan.refusals) {
         complain(refusal);
@@ -190,7 +245,7 @@ int CommandLine::exportPdf() const {
             status = EXIT_FAILURE;
             continue;
         }
-        if (const auto problem = writeSheetPdf(*read.character, toQString(planned.pdf.string()))) {
+        if (const auto problem = writeSheetPdf(*read.character, planned.pdf)) {
             complain(*problem);
             status = EXIT_FAILURE;
         }
@@ -198,9 +253,8 @@ int CommandLine::exportPdf() const {
     return status;
 }
 
-QString CommandLine::file() const {
-    const QStringList files = parser_.positionalArguments();
-    return files.isEmpty() ? QString() : files.first();
+std::filesystem::path CommandLine::file() const {
+    return files_.empty() ? std::filesystem::path() : files_.front();
 }
 
 Program::Program() : form_(platform_), window_(form_.model()) {
@@ -221,8 +275,8 @@ void connectMainWindow(MainWindow& window, Form1& form, QtPlatform& platform) {
         [&platform] { platform.setRecentFiles({}); });
 }
 
-void Program::open(const QString& path) {
-    form_.openAtStart(std::filesystem::path(path.toStdString()));
+void Program::open(const std::filesystem::path& path) {
+    form_.openAtStart(path);
 }
 
 }  // namespace chargen::ui

@@ -4,9 +4,11 @@
 // the Qt window bound to them, built in that order. Made after the QApplication; shown by show().
 
 #include <QCommandLineParser>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/form1.h"
 #include "ui/main_window.h"
@@ -37,10 +39,12 @@ class CommandLine {
     // waits for check(), since Qt's own options (-platform, -style) are not ours to refuse.
     void answerHelpAndVersion(int argc, char** argv);
     // Once the QApplication has taken its own options out: false, with the reason on stderr, for an
-    // argument the program does not take. An unknown option ends the process there and then.
-    bool check(const QCoreApplication& app);
-    // The file named on the command line, if any; empty otherwise. After check().
-    QString file() const;
+    // argument the program does not take. An unknown option ends the process there and then. argc and
+    // argv as the application left them: the files' and the target's bytes are taken from there.
+    bool check(const QCoreApplication& app, int argc, char** argv);
+    // The file named on the command line, if any, with the bytes it was given as; empty otherwise. After
+    // check().
+    std::filesystem::path file() const;
     // --export-pdf OUT: the sheets of the files named go to OUT (one file) or into the folder OUT (several),
     // with no window. Known after answerHelpAndVersion(), so the platform can be chosen before the
     // application is made.
@@ -49,7 +53,11 @@ class CommandLine {
     int exportPdf() const;
 
   private:
+    void takePathBytes(int argc, char** argv);
+
     QCommandLineParser parser_;
+    std::vector<std::filesystem::path> files_;
+    std::filesystem::path exportTarget_;
 };
 
 // What ties the main window to the character's handlers beyond the model: the close button's question
@@ -67,7 +75,7 @@ class Program {
     void show() { window_.show(); }
     // A character file named on the command line; one that cannot be read leaves the new character,
     // after its message.
-    void open(const QString& path);
+    void open(const std::filesystem::path& path);
 
   private:
     QtPlatform platform_;

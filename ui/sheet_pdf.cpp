@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,6 +15,7 @@
 
 #include "files/atomic_write.h"
 #include "files/export_target.h"
+#include "files/utf8.h"
 #include "forms/form1_tables.h"
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
@@ -274,10 +274,8 @@ std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
-std::string failure(const QString& path, const QString& reason) {
-    return QStringLiteral("Could not export \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(path), reason)
-        .toStdString();
+std::string failure(const std::filesystem::path& path, const QString& reason) {
+    return exportFailure(path, reason.toStdString());
 }
 
 // The largest of the window's card boxes: the least room the paper must leave inside its margins.
@@ -363,7 +361,12 @@ void drawSheet(const Character& character, QPdfWriter& writer, QPainter& painter
 
 std::optional<std::string> writeSheetPdf(const Character& character, const QString& path,
                                          const SheetPdfOptions& options) {
-    if (auto why = whyNotExportTo(toPath(path))) {
+    return writeSheetPdf(character, toPath(path), options);
+}
+
+std::optional<std::string> writeSheetPdf(const Character& character, const std::filesystem::path& path,
+                                         const SheetPdfOptions& options) {
+    if (auto why = whyNotExportTo(path)) {
         return why;
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
@@ -407,8 +410,8 @@ std::optional<std::string> writeSheetPdf(const Character& character, const QStri
     if (!painter.end()) {
         return failure(path, QStringLiteral("the page could not be drawn"));
     }
-    const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    if (auto failed = writeFileAtomically(toPath(path), std::string_view(bytes.constData(), bytes.size()),
+    const std::string shown = validUtf8(path.string());
+    if (auto failed = writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
                                           options.calls != nullptr ? *options.calls : systemFileCalls(),
                                           {"export", "exported", shown})) {
         return *failed + ".";

@@ -11,6 +11,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,10 @@ struct SheetPdfOptions {
 // as writeFileAtomically writes one, so a failed export leaves no part of a file behind and a file that
 // was there before as it was.
 std::optional<std::string> writeSheetPdf(const Character& character, const QString& path,
+                                         const SheetPdfOptions& options = {});
+// The same for a path as the system's bytes, which need not be UTF-8; the message shows each byte that is
+// not as U+FFFD.
+std::optional<std::string> writeSheetPdf(const Character& character, const std::filesystem::path& path,
                                          const SheetPdfOptions& options = {});
 
 }  // namespace chargen::ui

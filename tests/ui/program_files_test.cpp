@@ -85,7 +85,7 @@ TEST_F(ProgramFiles, AFileNamedAtStartOpensWithItsNameInTheTitle) {
     hero.abilities = {.intelligence = "3", .strength = "1", .agility = "1", .speed = "1", .durability = "1"};
     ASSERT_EQ(saveCharacterFile(file("sable.kchar"), hero), std::nullopt);
 
-    program.open(QString::fromStdString(file("sable.kchar").string()));
+    program.open(file("sable.kchar"));
     EXPECT_EQ(program.window().windowTitle(), QStringLiteral("sable.kchar[*] - Character Creation Program"));
     EXPECT_FALSE(program.window().isWindowModified());
     EXPECT_EQ(nameBox(), QStringLiteral("Sable"));
@@ -97,7 +97,7 @@ TEST_F(ProgramFiles, AFileNamedAtStartOpensWithItsNameInTheTitle) {
 
 TEST_F(ProgramFiles, ABadFileNamedAtStartLeavesANewCharacterAfterItsMessage) {
     testing::MessageBoxCatcher boxes;
-    program.open(QString::fromStdString(file("nowhere.kchar").string()));
+    program.open(file("nowhere.kchar"));
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("\"nowhere.kchar\""), std::string::npos) << boxes.texts[0];
     EXPECT_EQ(boxes.titles[0], "Character Creation Program");
