@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ui/combo_line_edit.h"
@@ -32,6 +33,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     line->setCompleter(standIn());
     setLineEdit(line);
     line->setCompleter(nullptr);
+    // Not Qt's WheelFocus: a wheel turned over the window to scroll it would take the focus and the pick.
+    setFocusPolicy(Qt::StrongFocus);
     // A pick writes the item into the line, which then shows its end; the start names it. Typing marks
     // the line modified, and its cursor stays where the user put it.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
@@ -45,7 +48,37 @@ void ComboBox::showText(const QString& text) {
     const QSignalBlocker blockCombo(this);
     const QSignalBlocker blockEdit(lineEdit());
     setEditText(text);
+    followText();
     showStartOfText();
+}
+
+void ComboBox::followText() {
+    QLineEdit* line = lineEdit();
+    const QString text = line->text();
+    const int named = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (named == currentIndex()) {
+        return;
+    }
+    const QSignalBlocker blockCombo(this);
+    const QSignalBlocker blockEdit(line);
+    const int cursor = line->cursorPosition();
+    const bool modified = line->isModified();
+    // Qt writes the new item's text into the line, an empty one for none.
+    setCurrentIndex(named);
+    if (line->text() != text) {
+        line->setText(text);
+        line->setCursorPosition(cursor);
+        line->setModified(modified);
+    }
+}
+
+// Ignored, the wheel goes on to the scroll area around the window.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::showStartOfText() {

@@ -471,6 +471,9 @@ void FormView::showText(ControlId id) {
     if (auto* combo = qobject_cast<ComboBox*>(face(id))) {
         if (combo->currentText() != text) {
             combo->showText(text);
+        } else {
+            // Typed: the line is as the user left it, and only its current item has to follow.
+            combo->followText();
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(face(id))) {
         if (edit->text() != text) {

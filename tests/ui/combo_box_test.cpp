@@ -7,6 +7,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <filesystem>
+#include <functional>
+#include <random>
 
 #include "forms/form1.h"
 #include "tests/forms/fake_platform.h"
@@ -14,6 +18,7 @@
 #include "ui/combo_line_edit.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
+#include "ui/main_window.h"
 
 namespace chargen::ui {
 namespace {
@@ -154,6 +159,143 @@ TEST(ComboBoxHints, AHintIsNoTextAndACutOneIsWholeInTheTooltip) {
     combo->setFixedWidth(49);
     line->setText(QStringLiteral("2"));
     EXPECT_TRUE(combo->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace chargen::ui
+
+namespace chargen::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A level list whose text the window writes, through the window's own menu commands.
+class ComboBoxFollowsText : public ::testing::Test {
+  protected:
+    ComboBoxFollowsText() : form(platform), window(form.model()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.commandAction("abilities")->trigger();
+    }
+    ~ComboBoxFollowsText() override {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
+
+    QComboBox* box(Ref ref) { return qobject_cast<QComboBox*>(window.view().face(form.model().id(ref))); }
+    // A pick as the keyboard makes it: Down from what the list shows, as many times as it takes.
+    void pickWithDown(QComboBox* combo, int index) {
+        while (combo->currentIndex() < index) {
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+    }
+    void command(const char* name) { window.commandAction(name)->trigger(); }
+
+    FakePlatform platform;
+    Form1 form;
+    MainWindow window;
+    const fs::path file =
+        fs::temp_directory_path() / ("chargen-follow-" + std::to_string(std::random_device()()) + ".kchar");
+};
+
+TEST_F(ComboBoxFollowsText, TheListGoesOnFromTheLevelTheWindowWrote) {
+    struct Case {
+        const char* why;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"Open",
+         [this] {
+             platform.files.push_back(file.string());
+             command("SaveAs");
+             pickWithDown(box("cmbstrength1"), 7);
+             platform.replies.emplace_back("Discard");
+             platform.files.push_back(file.string());
+             command("Open");
+         }},
+        // Each Down is a pick of its own, so one Down is one step to take back.
+        {"Undo",
+         [this] {
+             pickWithDown(box("cmbstrength1"), 5);
+             command("Undo");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        QComboBox* strength = box("cmbstrength1");
+        ASSERT_NE(strength, nullptr);
+        pickWithDown(strength, 4);
+        ASSERT_EQ(form.model().text("cmbstrength1"), "5");
+        c.write();
+        ASSERT_EQ(strength->currentText(), "5");
+        EXPECT_EQ(strength->currentIndex(), 4);
+        QTest::keyClick(strength, Qt::Key_Down);
+        EXPECT_EQ(form.model().text("cmbstrength1"), "6");
+        platform.replies.emplace_back("Discard");
+        command("New");
+        window.commandAction("abilities")->trigger();
+    }
+}
+
+// New Character writes every list back: a level to its first item, a list with a prompt to none, whose
+// Down then gives the first item.
+TEST_F(ComboBoxFollowsText, NewCharacterLeavesPromptsOnNoItemAndLevelsOnTheirOwn) {
+    pickWithDown(box("cmbstrength1"), 4);
+    command("info");
+    pickWithDown(box("cmbeye"), 3);
+    ASSERT_EQ(form.model().text("cmbeye"), "Green");
+    platform.replies.emplace_back("Discard");
+    command("New");
+    command("info");
+    QComboBox* eye = box("cmbeye");
+    ASSERT_EQ(eye->currentText(), "Eye Color");
+    EXPECT_EQ(eye->currentIndex(), -1);
+    QTest::keyClick(eye, Qt::Key_Down);
+    EXPECT_EQ(form.model().text("cmbeye"), "Red");
+    command("abilities");
+    QComboBox* strength = box("cmbstrength1");
+    ASSERT_EQ(strength->currentText(), "1");
+    EXPECT_EQ(strength->currentIndex(), 0);
+}
+
+// Typed: the typed text names the item, and the line keeps the cursor where the typing left i
+TEST_F(ComboBoxFollowsText, TypingALevelMakesItTheCurrentItem) {
+    QComboBox* strength = box("cmbstrength1");
+    pickWithDown(strength, 7);
+    strength->lineEdit()->selectAll();
+    QTest::keyClicks(strength->lineEdit(), "1");
+    EXPECT_EQ(strength->currentIndex(), 0);
+    QTest::keyClicks(strength->lineEdit(), "1");
+    EXPECT_EQ(strength->currentIndex(), 10);
+    QTest::keyClicks(strength->lineEdit(), "7");
+    EXPECT_EQ(strength->currentIndex(), -1);
+    EXPECT_EQ(strength->lineEdit()->text(), "117");
+    EXPECT_EQ(strength->lineEdit()->cursorPosition(), 3);
+}
+
+// The wheel over a list without the focus scrolls the window and leaves the list as it is.
+TEST_F(ComboBoxFollowsText, TheWheelTurnsAListOnlyWhileItHasTheFocus) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QComboBox* strength = box("cmbstrength1");
+    pickWithDown(strength, 4);
+    EXPECT_EQ(strength->focusPolicy(), Qt::StrongFocus);
+    auto wheel = [&] {
+        const QPointF at = QPointF(strength->rect().center());
+        QWheelEvent event(at, strength->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strength, &event);
+        return event.isAccepted();
+    };
+    box("cmbdur1")->setFocus();
+    ASSERT_FALSE(strength->hasFocus());
+    EXPECT_FALSE(wheel());
+    EXPECT_EQ(form.model().text("cmbstrength1"), "5");
+    EXPECT_EQ(strength->currentIndex(), 4);
+
+    strength->setFocus();
+    EXPECT_TRUE(wheel());
+    EXPECT_EQ(form.model().text("cmbstrength1"), "6");
 }
 
 }  // namespace
