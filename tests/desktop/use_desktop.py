@@ -7,7 +7,9 @@
 import os
 import re
 import subprocess
+import shutil
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -756,6 +758,79 @@ def check_card_wheel(app, window):
         f"Up took it from {after:.0f} to {stepped:.0f}, Page Down to {paged:.0f} of {end:.0f}")
 
 
+def file_dialog(app, title, path):
+    """Types the path into the file dialog of that title and takes it with Return."""
+    dialog = wait_for(lambda: next((w for w in windows(app) if w.name == title), None), SETUP)
+    if dialog is None:
+        raise RuntimeError(f"no {title!r} dialog came up")
+    keys("ctrl+a")
+    xdotool("type", "--delay", "12", path)
+    keys("Return")
+    if not wait_for(lambda: not has(dialog, SHOWING), SETUP):
+        raise RuntimeError(f"the {title!r} dialog did not take {path!r}")
+
+
+def answer_question(app, button):
+    # The question box bears the program's title, as the main window does: its button tells it.
+    question = wait_for(lambda: next((w for w in windows(app) if find(w, "push button", button)), None), SETUP)
+    if question is None:
+        raise RuntimeError(f"no question with {button!r} came up")
+    click_centre(find(question, "push button", button))
+
+
+def check_lists_follow_text(app, window):
+    """A list opened from a file goes on from the level it shows: Down gives the next level. The wheel
+    over a list without the focus leaves it as it is, and turns it once the list has the focus."""
+    folder = tempfile.mkdtemp(prefix="chargen-desktop-")
+    path = os.path.join(folder, "follow.kchar")
+    try:
+        choose(window, "View", "Abilities")
+        strength = wait_for(lambda: combo(window, "Strength level"), SETUP)
+        if strength is None:
+            raise RuntimeError("the Abilities view shows no strength list")
+        pick(strength, "5")
+        choose(window, "File", "Save Character As...")
+        file_dialog(app, "Save Character As", path)
+        pick(strength, "8")
+        choose(window, "File", "Open Character...")
+        answer_question(app, "Discard")
+        file_dialog(app, "Open Character", path)
+        # Open leaves no view open.
+        choose(window, "View", "Abilities")
+        strength = wait_for(lambda: combo(window, "Strength level"), SETUP)
+        shown = wait_for(lambda: strength.name == "5", SETUP)
+        what = "Down in a level list after Open goes on from the level it shows"
+        if not shown:
+            row(False, what, f"after Open the list shows {strength.name!r}, not '5'")
+            return
+        x, y, w, h = extents(strength)
+        click(x + w // 3, y + h // 2)
+        wait_for(lambda: has(strength, FOCUSED), REACT)
+        keys("Down")
+        stepped = wait_for(lambda: strength.name == "6", REACT)
+        row(bool(stepped), what, f"\"5\" then Down shows {strength.name!r}")
+
+        durability = wait_for(lambda: combo(window, "Durability level"), SETUP)
+        if durability is None:
+            raise RuntimeError("the Abilities view shows no durability list")
+        before = durability.name
+        x, y, w, h = extents(durability)
+        xdotool("mousemove", x + w // 3, y + h // 2, "click", "--repeat", 2, "--delay", 50, 5)
+        # Nothing is to happen: a wait for a change that should not come, as long as a reaction takes.
+        turned = wait_for(lambda: durability.name != before, REACT)
+        row(not turned and has(strength, FOCUSED),
+            "the wheel over a list without the focus leaves it as it is",
+            f"the durability list went from {before!r} to {durability.name!r}")
+        click(x + w // 3, y + h // 2)
+        wait_for(lambda: has(durability, FOCUSED), REACT)
+        xdotool("click", 5)
+        turned = wait_for(lambda: durability.name != before, REACT)
+        row(bool(turned), "the wheel over the focused list turns it",
+            f"the durability list went from {before!r} to {durability.name!r}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 ROWS = [
     check_menu_mnemonics,
     check_command_mnemonic,
@@ -765,6 +840,7 @@ ROWS = [
     check_about_keys,
     check_option_panels,
     check_card_wheel,
+    check_lists_follow_text,
 ]
 
 
