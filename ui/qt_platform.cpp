@@ -253,10 +253,10 @@ std::string QtPlatform::ask(const std::string& question, const std::vector<std::
 }
 
 std::optional<std::string> QtPlatform::exportSheet(const Character& character, const std::string& path) {
-    const QString file = pathText(path);
-    auto problem = writeSheetPdf(character, file);
+    // Written by the path's bytes, which need not be UTF-8; the signal names it for a person.
+    auto problem = writeSheetPdf(character, std::filesystem::path(path));
     if (!problem) {
-        emit sheetExported(file);
+        emit sheetExported(pathText(path));
     }
     return problem;
 }
