@@ -38,6 +38,10 @@ class ActionEditor : public Presenter {
     void cmdAddClick();
     void cmdEditClick();
     void cmdRemoveClick();
+    // What Edit does once the user has answered which slot: the card's context menu answers for the user.
+    void editFromAnswer(std::string answer);
+    // What Remove does to the slot it frees; the card's context menu frees its own.
+    void removeSlot(int slot);
     void CompileClick();
     void cmdOKClick();
 

@@ -1,5 +1,8 @@
 // The nine action slots: Add takes the lowest free slot, Edit asks which one to change, Remove frees the
-// highest occupied one. Add and Edit only open the editor; a slot is written when its action is accepted.
+// highest occupied one; a card's context menu edits or frees its own slot the same way. Add and Edit only
+// open the editor; a slot is written when its action is accepted.
+
+#include <utility>
 
 #include "core/action_rules.h"
 #include "core/number_text.h"
@@ -27,7 +30,11 @@ void ActionEditor::cmdEditClick() {
     for (int slot = 1; slot <= kActionSlots; ++slot) {
         prompt += "\r\n" + std::to_string(slot) + ". " + state_.actions(slot).name;
     }
-    state_.editChoice = platform_.inputBox(prompt);
+    editFromAnswer(platform_.inputBox(prompt));
+}
+
+void ActionEditor::editFromAnswer(std::string answer) {
+    state_.editChoice = std::move(answer);
     if (state_.editChoice.empty()) {
         state_.editChoice = "1";
     }
@@ -79,7 +86,16 @@ void ActionEditor::cmdEditClick() {
 }
 
 void ActionEditor::cmdRemoveClick() {
-    freeLastSlot(state_.actions, "You have no actions");
+    if (const int slot = lastSlotToFree(state_.actions, "You have no actions"); slot != 0) {
+        removeSlot(slot);
+    } else {
+        // With nothing to free the total is still worked out and shown.
+        recomputeTotal();
+    }
+}
+
+void ActionEditor::removeSlot(int slot) {
+    freeSlot(state_.actions, slot);
     recomputeTotal();
 }
 

@@ -1,6 +1,7 @@
 // The challenges, managed from the Info view: Add takes the lowest free of five slots, a pick in the list
 // stores the challenge in the slot, Accept writes its card, Edit asks for a slot, Remove frees the
-// highest. Their stones are written on the cards and never counted in the total.
+// highest; a card's context menu edits or frees its own slot the same way. Their stones are written on the
+// cards and never counted in the total.
 
 #include "forms/challenges.h"
 
@@ -115,9 +116,13 @@ void Challenges::cmdaddChalClick() {
 }
 
 void Challenges::cmdEditChalClick() {
-    state_.editChoice = platform_.inputBox(
-        "Which Challenge would you like to edit?\r\n"
-        "Please use the number to select not the name");
+    editFromAnswer(
+        platform_.inputBox("Which Challenge would you like to edit?\r\n"
+                           "Please use the number to select not the name"));
+}
+
+void Challenges::editFromAnswer(std::string answer) {
+    state_.editChoice = std::move(answer);
     // Cancel gives the empty answer: the user chose not to edit, which needs no scolding.
     if (state_.editChoice.empty()) {
         return;
@@ -141,7 +146,13 @@ void Challenges::cmdEditChalClick() {
 }
 
 void Challenges::cmdRemoveChalClick() {
-    freeLastSlot(state_.challenges, "You have no Challenges");
+    if (const int slot = lastSlotToFree(state_.challenges, "You have no Challenges"); slot != 0) {
+        removeSlot(slot);
+    }
+}
+
+void Challenges::removeSlot(int slot) {
+    freeSlot(state_.challenges, slot);
 }
 
 }  // namespace chargen

@@ -1,5 +1,10 @@
 #include "forms/form1.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "forms/form1_tables.h"
 
 namespace chargen {
@@ -11,6 +16,38 @@ Record startRecord(const FormModel& model, const RecordBinding& binding) {
     Record record;
     binding.startInputs(model, record);
     return record;
+}
+
+// The cards of one kind of slot ("actionbox", "Action"): each says which slot it shows, and a filled
+// one's context menu edits or removes that slot as the view's Edit and Remove buttons do.
+struct SlotCards {
+    const char* card;
+    std::string noun;
+    int slots;
+    std::function<bool(int)> filled;
+    std::function<void(int)> edit;
+    std::function<void(int)> remove;
+};
+
+void wireCards(FormModel& model, const SlotCards& cards) {
+    const std::string edit = "Edit This " + cards.noun;
+    const std::string remove = "Remove This " + cards.noun;
+    for (int slot = 1; slot <= cards.slots; ++slot) {
+        model.setToolTip({cards.card, slot}, cards.noun + " slot " + std::to_string(slot));
+        ContextMenu menu;
+        menu.items = [cards, edit, remove, slot] {
+            return cards.filled(slot) ? std::vector<std::string>{edit, remove} : std::vector<std::string>();
+        };
+        // The model chooses only an item the menu offers.
+        menu.choose = [cards, edit, slot](const std::string& item) {
+            if (item == edit) {
+                cards.edit(slot);
+            } else {
+                cards.remove(slot);
+            }
+        };
+        model.onContextMenu({cards.card, slot}, std::move(menu));
+    }
 }
 
 }  // namespace
@@ -107,6 +144,25 @@ void Form1::registerHandlers() {
     model_.onClick("cmdaddChal", [this] { challenges_.cmdaddChalClick(); });
     model_.onClick("cmdEditChal", [this] { challenges_.cmdEditChalClick(); });
     model_.onClick("cmdRemoveChal", [this] { challenges_.cmdRemoveChalClick(); });
+
+    wireCards(model_, {.card = "actionbox",
+                       .noun = "Action",
+                       .slots = kActionSlots,
+                       .filled = [this](int k) { return !state().actions(k).isFree(); },
+                       .edit = [this](int k) { actions_.editFromAnswer(std::to_string(k)); },
+                       .remove = [this](int k) { actions_.removeSlot(k); }});
+    wireCards(model_, {.card = "ModifierBox",
+                       .noun = "Modifier",
+                       .slots = kModifierSlots,
+                       .filled = [this](int k) { return !state().modifiers(k).isFree(); },
+                       .edit = [this](int k) { modifiers_.editFromAnswer(std::to_string(k)); },
+                       .remove = [this](int k) { modifiers_.removeSlot(k); }});
+    wireCards(model_, {.card = "ChallengeBox",
+                       .noun = "Challenge",
+                       .slots = kChallengeSlots,
+                       .filled = [this](int k) { return !state().challenges(k).isFree(); },
+                       .edit = [this](int k) { challenges_.editFromAnswer(std::to_string(k)); },
+                       .remove = [this](int k) { challenges_.removeSlot(k); }});
 }
 
 }  // namespace chargen

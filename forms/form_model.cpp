@@ -1,5 +1,6 @@
 #include "forms/form_model.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <functional>
@@ -489,6 +490,28 @@ void FormModel::userChooseItem(std::string_view command, int item) {
         const auto handler = it->second;
         handler(item);
     }
+}
+
+std::vector<std::string> FormModel::contextItems(ControlId id) const {
+    const auto it = contextMenus_.find(id);
+    return it != contextMenus_.end() ? it->second.items() : std::vector<std::string>();
+}
+
+void FormModel::userChooseContextItem(ControlId id, const std::string& item) {
+    const UserInputScope scope(*this, {UserCommand::Kind::ContextItem, id, item});
+    const auto it = contextMenus_.find(id);
+    if (it == contextMenus_.end()) {
+        return;
+    }
+    // The handler may wire menus anew: what it runs is a copy.
+    const ContextMenu menu = it->second;
+    if (const auto items = menu.items(); std::ranges::find(items, item) != items.end()) {
+        menu.choose(item);
+    }
+}
+
+void FormModel::onContextMenu(Ref ref, ContextMenu menu) {
+    contextMenus_[id(ref)] = std::move(menu);
 }
 
 void FormModel::onClick(Ref ref, Handler handler) {

@@ -146,6 +146,8 @@ struct Control {
     bool keptClear = false;
     std::string picture;
     std::string accessibleName;
+    // What a pointer resting on the control is told; empty: nothing.
+    std::string toolTip;
 
     bool visible = true;
     std::string caption;
@@ -180,13 +182,20 @@ struct NotedChange {
 
 // What the user did, as the outermost user* call or menu choice names it.
 struct UserCommand {
-    enum class Kind { None, Type, Pick, Check, Select, Click, KeyPress, Menu, MenuItem };
+    enum class Kind { None, Type, Pick, Check, Select, Click, KeyPress, Menu, MenuItem, ContextItem };
     Kind kind = Kind::None;
-    ControlId control = 0;    // for the control kinds
-    std::string menuCommand;  // for Menu and MenuItem
+    ControlId control = 0;    // for the control kinds and ContextItem
+    std::string menuCommand;  // for Menu and MenuItem; the item chosen for ContextItem
 };
 
 using Handler = std::function<void()>;
+
+// The context menu of a control (a right click): the items it offers as things stand, none for no menu,
+// and what choosing one of them does.
+struct ContextMenu {
+    std::function<std::vector<std::string>()> items;
+    std::function<void(const std::string&)> choose;
+};
 
 class FormModel {
   public:
@@ -257,6 +266,10 @@ class FormModel {
     void userChoose(std::string_view command);
     // The item-th item (from 1) of a menu command with numbered items.
     void userChooseItem(std::string_view command, int item);
+    // An item of the control's context menu; one that the menu does not offer now does nothing.
+    void userChooseContextItem(ControlId id, const std::string& item);
+    // The items the control's context menu offers now; empty when it has none.
+    std::vector<std::string> contextItems(ControlId id) const;
 
     bool hasMenuCommand(std::string_view command) const;
     // The menu command with this shortcut ("F2", "Ctrl+P"), if any.
@@ -280,6 +293,9 @@ class FormModel {
     void onKeyPress(Handler handler) { keyPress_ = std::move(handler); }
     void onMenu(std::string_view command, Handler handler);
     void onMenuItem(std::string_view command, std::function<void(int)> handler);
+    void onContextMenu(Ref ref, ContextMenu menu);
+    // Set while the window is wired, before a view shows the control: no observer hears of it.
+    void setToolTip(Ref ref, std::string toolTip) { mutableControl(id(ref)).toolTip = std::move(toolTip); }
     // Runs once after each user* call and menu choice, when its handlers are done: what follows every
     // input of the user (the title's modified marker) hangs on it.
     void onAfterUserInput(Handler handler) { afterUserInput_ = std::move(handler); }
@@ -347,6 +363,7 @@ class FormModel {
     std::unordered_map<ControlId, Handler> clickHandlers_;
     std::unordered_map<std::string, Handler> menuHandlers_;
     std::unordered_map<std::string, std::function<void(int)>> menuItemHandlers_;
+    std::unordered_map<ControlId, ContextMenu> contextMenus_;
     Handler afterUserInput_;
     std::function<void(ControlId)> userInput_;
     void userChanged(ControlId id) const {

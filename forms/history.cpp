@@ -334,6 +334,7 @@ bool History::isStep(const UserCommand& command) const {
         case UserCommand::Kind::Check:
         case UserCommand::Kind::Select:
         case UserCommand::Kind::Click:
+        case UserCommand::Kind::ContextItem:
             return true;
         case UserCommand::Kind::Menu:
         case UserCommand::Kind::MenuItem:
@@ -428,6 +429,8 @@ std::string History::stepName(const UserCommand& command) const {
         case UserCommand::Kind::Menu:
         case UserCommand::Kind::MenuItem:
             return plainCaption(model_.menuCommand(command.menuCommand).caption);
+        case UserCommand::Kind::ContextItem:
+            return command.menuCommand;
         case UserCommand::Kind::None:
         case UserCommand::Kind::KeyPress:
             break;

@@ -34,6 +34,10 @@ class ModifierEditor : public Presenter {
     void cmdAddModClick();
     void cmdEditModClick();
     void cmdRemoveModClick();
+    // What Edit does once the user has answered which slot: the card's context menu answers for the user.
+    void editFromAnswer(std::string answer);
+    // What Remove does to the slot it frees; the card's context menu frees its own.
+    void removeSlot(int slot);
     void cmdcompilemodClick();
     void cmdAcceptClick();
 

@@ -1,5 +1,8 @@
 // The eight modifier slots: Add takes the lowest free slot (only slot 8 full refuses it), Edit asks which
-// one to change, Remove frees the highest occupied one.
+// one to change, Remove frees the highest occupied one. A card's context menu edits or frees its own slot
+// the same way.
+
+#include <utility>
 
 #include "core/number_text.h"
 #include "forms/modifier_editor.h"
@@ -19,9 +22,13 @@ void ModifierEditor::cmdAddModClick() {
 }
 
 void ModifierEditor::cmdEditModClick() {
-    state_.editChoice = platform_.inputBox(
-        "Which Modifier would you like to edit?\r\n"
-        "Please use the number to select not the name");
+    editFromAnswer(
+        platform_.inputBox("Which Modifier would you like to edit?\r\n"
+                           "Please use the number to select not the name"));
+}
+
+void ModifierEditor::editFromAnswer(std::string answer) {
+    state_.editChoice = std::move(answer);
     if (state_.editChoice.empty()) {
         state_.editChoice = "1";
     }
@@ -52,7 +59,16 @@ void ModifierEditor::cmdEditModClick() {
 }
 
 void ModifierEditor::cmdRemoveModClick() {
-    freeLastSlot(state_.modifiers, "You have no modifers");
+    if (const int slot = lastSlotToFree(state_.modifiers, "You have no modifers"); slot != 0) {
+        removeSlot(slot);
+    } else {
+        // With nothing to free the total is still worked out and shown.
+        recomputeTotal();
+    }
+}
+
+void ModifierEditor::removeSlot(int slot) {
+    freeSlot(state_.modifiers, slot);
     recomputeTotal();
 }
 

@@ -54,15 +54,20 @@ class Presenter {
         current = static_cast<std::int16_t>(bought.firstFree());
         return true;
     }
-    // Remove: the highest slot taken is emptied whole, so nothing of what was there comes back with the
-    // next purchase; with none taken, the message says so.
+    // Remove: the highest slot taken, which the caller frees; with none taken, the message says so and
+    // 0 comes back.
     template <typename Slot, int Count>
-    void freeLastSlot(SlotArray<Slot, Count>& bought, const std::string& noneTaken) {
-        if (const int slot = std::as_const(bought).lastTaken(); slot != 0) {
-            bought(slot) = {};
-        } else {
+    int lastSlotToFree(const SlotArray<Slot, Count>& bought, const std::string& noneTaken) {
+        const int slot = bought.lastTaken();
+        if (slot == 0) {
             platform_.messageBox(noneTaken);
         }
+        return slot;
+    }
+    // A slot freed is emptied whole, so nothing of what was there comes back with the next purchase.
+    template <typename Slot, int Count>
+    static void freeSlot(SlotArray<Slot, Count>& bought, int slot) {
+        bought(slot) = {};
     }
 
     FormModel& model_;

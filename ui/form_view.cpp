@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -302,6 +304,7 @@ FormView::Bound FormView::createLabel(ControlId id, QWidget* parent) {
     label->setAlignment(control.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
     clickable_[label] = id;
     label->installEventFilter(this);
+    label->setToolTip(toQString(control.toolTip));
     if (box != nullptr) {
         label->setWordWrap(false);
         return {box, label};
@@ -546,9 +549,29 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         }
+        case QEvent::ContextMenu:
+            showContextMenu(id, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
         default:
             return QWidget::eventFilter(watched, event);
     }
+}
+
+// Opened without a loop of its own, so that the choice runs as any other input of the user does.
+void FormView::showContextMenu(ControlId id, QPoint at) {
+    const auto items = model_.contextItems(id);
+    if (items.empty()) {
+        return;
+    }
+    auto* menu = new QMenu(this);
+    for (const auto& item : items) {
+        menu->addAction(toQString(item), this, [this, id, item] {
+            runUserCommand([&] { model_.userChooseContextItem(id, item); });
+        });
+    }
+    // Gone once closed, with or without a choice; the choice is made before it goes.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    menu->popup(at);
 }
 
 }  // namespace chargen::ui

@@ -74,6 +74,9 @@ class FormView : public QWidget, private FormObserver {
     void showText(ControlId id);
     void showValue(ControlId id);
     void fitAutoSizeLabel(ControlId id);
+    // A right click on a label (or the menu key while it has the focus): its context menu at that point of
+    // the screen, when the model gives it items.
+    void showContextMenu(ControlId id, QPoint at);
     void focusFirstShown();
     // How far the labels kept clear reach into a sheet from its bottom, in pixels: the total line stands
     // in every view, also over the lower part of the sheet, whose lines scroll above it, not under it.

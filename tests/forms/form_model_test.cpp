@@ -204,6 +204,38 @@ TEST(FormModel, TheAfterInputHandlerRunsOnceAfterEachUserInput) {
     EXPECT_EQ(seen, expected);
 }
 
+// A context menu offers what its handler says now; choosing an item it offers is one user command named by
+// the item, and choosing one it does not offer runs nothing.
+TEST(FormModel, AContextMenuRunsOnlyAnItemItOffers) {
+    auto form = makeForm();
+    bool filled = true;
+    std::vector<std::string> chosen;
+    form.onContextMenu(
+        {"card", 2},
+        {.items =
+             [&] {
+                 return filled ? std::vector<std::string>{"Edit", "Remove"} : std::vector<std::string>();
+             },
+         .choose = [&](const std::string& item) { chosen.push_back(item); }});
+    int afterInputs = 0;
+    form.onAfterUserInput([&] { ++afterInputs; });
+    const auto card = form.id({"card", 2});
+
+    EXPECT_EQ(form.contextItems(card), (std::vector<std::string>{"Edit", "Remove"}));
+    EXPECT_TRUE(form.contextItems(form.id({"card", 1})).empty());
+    form.userChooseContextItem(card, "Remove");
+    EXPECT_EQ(form.lastUserCommand().kind, UserCommand::Kind::ContextItem);
+    EXPECT_EQ(form.lastUserCommand().control, card);
+    EXPECT_EQ(form.lastUserCommand().menuCommand, "Remove");
+    form.userChooseContextItem(card, "Rename");
+    filled = false;
+    EXPECT_TRUE(form.contextItems(card).empty());
+    form.userChooseContextItem(card, "Edit");
+    form.userChooseContextItem(form.id({"card", 1}), "Edit");
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Remove"}));
+    EXPECT_EQ(afterInputs, 4);
+}
+
 TEST(FormModel, TheTitleShowsItsMarkerOnlyWhileModified) {
     auto form = makeForm();
     struct TitleRecorder : FormObserver {

@@ -139,6 +139,18 @@ TEST(History, TheEditMenuNamesTheStep) {
          [](Window& w) { w.select("optreg"); }, "Select Regular"},
         {"New Character", [](Window& w) { w.m.userChoose("info"); }, [](Window& w) { w.m.userChoose("New"); },
          "New Character"},
+        {"a card's Remove", [](Window& w) { w.buildHero(); },
+         [](Window& w) {
+             w.m.userChoose("Actions");
+             w.m.userChooseContextItem(w.m.id({"actionbox", 1}), "Remove This Action");
+         },
+         "Remove This Action"},
+        {"a card's Edit", [](Window& w) { w.buildHero(); },
+         [](Window& w) {
+             w.m.userChoose("mods");
+             w.m.userChooseContextItem(w.m.id({"ModifierBox", 1}), "Edit This Modifier");
+         },
+         "Edit This Modifier"},
     };
     for (const auto& c : cases) {
         Window w;

@@ -75,6 +75,10 @@ class FakeDriver : public Driver {
         record("key", std::string(window) + " " + character);
     }
     void closeWindow(std::string_view window) override { record("close", window); }
+    std::vector<std::string> contextItems(std::string_view, const ParsedRef&) override { return {}; }
+    void chooseContextItem(std::string_view, const ParsedRef& ref, const std::string&) override {
+        record("context", ref.name);
+    }
 
   private:
     ControlReading& add(std::string name, ControlKind kind, bool visible) {

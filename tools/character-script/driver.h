@@ -107,6 +107,12 @@ class Driver {
     virtual void pressKey(std::string_view window, const std::string& character) = 0;
     // The window's own close button.
     virtual void closeWindow(std::string_view window) = 0;
+    // The items of the control's context menu, opened by a right click and closed again with nothing
+    // chosen; empty when it opens none.
+    virtual std::vector<std::string> contextItems(std::string_view window, const ParsedRef& ref) = 0;
+    // A right click on the control and the item chosen from its context menu.
+    virtual void chooseContextItem(std::string_view window, const ParsedRef& ref,
+                                   const std::string& item) = 0;
 };
 
 }  // namespace chargen::script

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -388,6 +389,36 @@ class GuiDriver final : public QObject, public Driver {
         act([&] { target->close(); });
     }
 
+    std::vector<std::string> contextItems(std::string_view window, const ParsedRef& ref) override {
+        std::vector<std::string> items;
+        QMenu* menu = openContextMenu(window, ref);
+        if (menu == nullptr) {
+            return items;
+        }
+        for (const QAction* action : menu->actions()) {
+            items.push_back(action->text().toStdString());
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return items;
+    }
+
+    void chooseContextItem(std::string_view window, const ParsedRef& ref, const std::string& item) override {
+        act([&] {
+            QMenu* menu = openContextMenu(window, ref);
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text() == qt(item)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+    }
+
   protected:
     // The windows coming and going, reported as they are shown and hidden.
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -427,6 +458,28 @@ class GuiDriver final : public QObject, public Driver {
         const ui::FormView* form = view(window);
         const auto id = form != nullptr ? form->model().find(ref.name, ref.index) : std::nullopt;
         return id ? form->face(*id) : nullptr;
+    }
+
+    // A right click where the user sees the control, and the context menu it opened; null for none. A
+    // click sent to the widget itself does not pass the window that makes the context menu event of a
+    // right click, so the event follows the click as the window would send it.
+    QMenu* openContextMenu(std::string_view window, const ParsedRef& ref) {
+        QWidget* target = face(window, ref);
+        if (target == nullptr) {
+            return nullptr;
+        }
+        activateMainWindow();
+        const QPoint at = visibleCentre(*target);
+        QTest::mouseClick(target, Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return nullptr;
+        }
+        (void)QTest::qWaitForWindowExposed(menu);
+        keepFocusWhileMenuIsOpen();
+        return menu;
     }
 
     void clickButton(std::string_view window, const ParsedRef& ref) {

@@ -101,6 +101,16 @@ class HeadlessDriver final : public Driver, private Platform {
         settle();
     }
 
+    std::vector<std::string> contextItems(std::string_view window, const ParsedRef& ref) override {
+        const FormModel* form = model(window);
+        const auto id = form != nullptr ? form->find(ref.name, ref.index) : std::nullopt;
+        return id ? form->contextItems(*id) : std::vector<std::string>();
+    }
+
+    void chooseContextItem(std::string_view window, const ParsedRef& ref, const std::string& item) override {
+        actOn(window, ref, [&item](FormModel& form, ControlId id) { form.userChooseContextItem(id, item); });
+    }
+
   private:
     // Platform
     void messageBox(const std::string& text) override {

@@ -190,6 +190,19 @@ void checkClose(const ActionVerb& /*verb*/, const Command& command, Driver& driv
     }
 }
 
+// Every kind of control may have a context menu; whether it has one is the program's to say.
+void checkContext(const ActionVerb& /*verb*/, const Command& command, Driver& driver) {
+    const auto control = readControl(driver, command.target);
+    requireShown(control);
+    const auto items = driver.contextItems(command.target.window, command.target.ref);
+    if (items.empty()) {
+        throw ScenarioError(control.ref + " has no context menu");
+    }
+    if (std::ranges::find(items, command.text) == items.end()) {
+        throw ScenarioError("\"" + command.text + "\" is not an item of the context menu of " + control.ref);
+    }
+}
+
 const std::vector<ActionVerb>& actionVerbs() {
     using K = ControlKind;
     // clang-format off
@@ -217,6 +230,8 @@ const std::vector<ActionVerb>& actionVerbs() {
          .perform = [](const Command& c, Driver& d) { d.pressKey(c.word, c.text); }},
         {.verb = Verb::Close, .check = checkClose,
          .perform = [](const Command& c, Driver& d) { d.closeWindow(c.word); }},
+        {.verb = Verb::Context, .check = checkContext,
+         .perform = [](const Command& c, Driver& d) { d.chooseContextItem(c.target.window, c.target.ref, c.text); }},
     };
     // clang-format on
     return verbs;

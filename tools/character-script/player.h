@@ -74,7 +74,7 @@ class Player : public EventSink {
     std::optional<Queued> takeQueued(Verb fits, const std::string& box, const std::string& about);
     std::deque<Queued> queued_;
     // What the last action brought up, for expect messages and expect inputs. Only actions (menu,
-    // shortcut, click, pick, type, tick, select, key, close) start a new record: the checks and the
+    // shortcut, click, pick, type, tick, select, key, close, context) start a new record: the checks and the
     // queueing of answers between an action and its expect do not, so
     //   click cmdEdit / show lblCost / answer "2" / expect inputs [...]
     // still speaks of the click.

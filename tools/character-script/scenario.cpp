@@ -28,6 +28,7 @@ constexpr std::array kVerbs{
     VerbSpec{"select", Verb::Select, "select REF"},
     VerbSpec{"key", Verb::Key, "key WINDOW TEXT"},
     VerbSpec{"close", Verb::Close, "close WINDOW"},
+    VerbSpec{"context", Verb::Context, "context REF ITEM"},
     VerbSpec{"answer", Verb::Answer, "answer TEXT"},
     VerbSpec{"cancel", Verb::Cancel, "cancel"},
     VerbSpec{"file", Verb::File, "file TEXT"},
@@ -221,6 +222,7 @@ void readArguments(Command& command, Arguments& args) {
             break;
         case Verb::Pick:
         case Verb::Type:
+        case Verb::Context:
             command.target = args.target();
             command.text = args.text();
             break;

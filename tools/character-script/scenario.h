@@ -31,6 +31,7 @@ enum class Verb {
     Select,
     Key,
     Close,
+    Context,
     Answer,
     Cancel,
     File,
@@ -55,8 +56,8 @@ struct Command {  // NOLINT(bugprone-exception-escape): an aggregate; the check 
     // menu: the command; shortcut: the key; key, close, expect open: the window; expect REF.PROP: the
     // property; expect state.FIELD: the field.
     std::string word;
-    Target target;     // click, pick, type, tick, select, show, expect REF.PROP
-    std::string text;  // pick, type, key, answer, file, reply
+    Target target;     // click, pick, type, tick, select, context, show, expect REF.PROP
+    std::string text;  // pick, type, context, key, answer, file, reply
     ExpectForm expect = ExpectForm::Property;
     int slot = kNoIndex;  // expect state.FIELD(slot)
     Json value;           // expect
