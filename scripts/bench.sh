@@ -171,15 +171,14 @@ for key, label in [
     ("A word typed, in a file, empty character", "The same, on an empty character saved to a file first"),
 ]:
     print(f"| {label} | {commands[key]:,} | |")
-# The marker is worked out only for a character in a file: its cost is what typing costs more there.
-marker_full = commands["A word typed, in a file, full character"] - commands["A word typed"]
-marker_empty = commands["A word typed, in a file, empty character"] - commands["A word typed, empty character"]
-same = marker_full <= max(1.1 * marker_empty, marker_empty + 1000)
-times = f" ({marker_full / marker_empty:.1f} times)" if marker_empty > 0 else ""
-print(f"| The modified marker's cost (in a file less not in one), on the empty character and on the full one | "
-      f"{marker_empty:,} and {marker_full:,} | the same on both, {mark(same)}{times} |\n")
-print("The marker's cost counts as the same on both when the full character's is within 10 % of the empty one's, "
-      "or within 1,000 instructions.")
+# The title's modified marker compares the character with the one its file holds (or New Character left)
+# after every change, in a file or not: a marker that looked at what the character holds would make a typed
+# word cost more on the full character than on the empty one.
+growth = commands["A word typed, in a file, full character"] - commands["A word typed, in a file, empty character"]
+print(f"| What a typed word costs more on the full character than on the empty one, both in a file | "
+      f"{growth:,} | at most 1,000, so the marker's cost does not grow with the character: {mark(growth <= 1000)} |\n")
+print("The marker is worked out after every change, for a character in a file and for one in none (whose title "
+      "says Untitled* once it has changes), so it is in every figure above.")
 print("\n## A character file, without the disk (goal: under 1 ms at the median)\n")
 print("Every slot taken, every check box of the program ticked, each read against its table of option controls.\n")
 print("| Step | Median |")
