@@ -55,6 +55,27 @@ std::string titleText(std::string name) {
     return name;
 }
 
+// The hero's name as a file's: a slash or backslash would name a folder and becomes "-"; what a file name
+// cannot hold on some system (":*?\"<>|", the control characters) goes; blanks and dots at the ends go.
+// "Character" when nothing is left.
+std::string fileNameFor(std::string_view hero) {
+    std::string name;
+    for (const char c : hero) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\') {
+            name += '-';
+        } else if (byte >= 0x20 && byte != 0x7F &&
+                   std::string_view(":*?\"<>|").find(c) == std::string_view::npos) {
+            name += c;
+        }
+    }
+    const auto first = name.find_first_not_of(" .");
+    if (first == std::string::npos) {
+        return "Character";
+    }
+    return name.substr(first, name.find_last_not_of(" .") - first + 1);
+}
+
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code failed;
     return std::filesystem::equivalent(a, b, failed) && !failed;
@@ -211,8 +232,10 @@ void FileHelpCommands::SaveClick() {
 }
 
 void FileHelpCommands::SaveAsClick() {
-    const auto typed =
-        platform_.chooseFile(FileDialogKind::Save, file_.empty() ? "" : file_.filename().string());
+    // The dialog suggests the character's file, or the hero's name as one.
+    const auto typed = platform_.chooseFile(
+        FileDialogKind::Save,
+        file_.empty() ? fileNameFor(character_.identity.name) + ".kchar" : file_.filename().string());
     if (!typed) {
         return;
     }
@@ -233,10 +256,8 @@ bool FileHelpCommands::mayReplace(const std::filesystem::path& path) {
 
 void FileHelpCommands::ExportPdfClick() {
     // The dialog suggests the character's file name, or the hero's, as a PDF.
-    std::string suggested = file_.empty() ? currentCharacter().identity.name : file_.stem().string();
-    if (suggested.find_first_not_of(' ') == std::string::npos) {
-        suggested = "Character";
-    }
+    const std::string suggested =
+        fileNameFor(file_.empty() ? character_.identity.name : file_.stem().string());
     const auto typed = platform_.chooseFile(FileDialogKind::Export, suggested + ".pdf");
     if (!typed) {
         return;

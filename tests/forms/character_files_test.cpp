@@ -340,6 +340,30 @@ TEST(CharacterFiles, TheTitleNamesTheFileAndMarksChanges) {
     EXPECT_FALSE(w.form.hasUnsavedChanges());
 }
 
+// The file dialogs suggest the hero's name as a file's: what would name a folder or what some system's
+// file names cannot hold does not reach the suggestion.
+TEST(CharacterFiles, TheDialogsSuggestTheHerosNameAsAFilesName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sable", "Sable"},
+        {"AC/DC: Zo\u00eb?", "AC-DC Zo\u00eb"},
+        {R"(back\slash <x> | "q" *)", "back-slash x  q"},
+        {"  .hidden.  ", "hidden"},
+        {"tab\there", "tabhere"},
+        {"/", "-"},
+        {"?", "Character"},
+        {"", "Character"},
+    };
+    for (const auto& [hero, file] : cases) {
+        Window w;
+        w.m.userChoose("info");
+        w.type("txtname", hero);
+        w.m.userChoose("SaveAs");
+        EXPECT_EQ(w.platform.suggestions.back(), std::string(file) + ".kchar") << hero;
+        w.m.userChoose("ExportPdf");
+        EXPECT_EQ(w.platform.suggestions.back(), std::string(file) + ".pdf") << hero;
+    }
+}
+
 // Export Sheet as PDF: the dialog suggests the file's name or the hero's, a name without an extension
 // gets .pdf, the platform gets the whole character, and a sheet that cannot be written says why. The
 // character stays as it was: nothing to save.
