@@ -52,6 +52,9 @@ open_case() {
     grep -q '[0-9]' "$work/display" || { echo "skipped: Xvfb did not start"; exit 77; }
     export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # Under the sanitizers: libxkbcommon-x11, which only the xcb platform loads, strndup()s an X reply
+    # that is not NUL-terminated, which strict string checks take for an overflow (as in the desktop check).
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 
     "$program" "$work/$cafe.kchar" 2>"$work/said" &
     creator=$!
