@@ -149,6 +149,9 @@ struct ChallengeSlot {
     bool operator==(const ChallengeSlot&) const = default;
 };
 
+// The most white stones a budget can hold: the most whose red stones still fit in 16 bits.
+inline constexpr int kMostBudgetWhiteStones = 10922;
+
 // The figures of the character that a file keeps, outside the slots.
 struct FiledFigures {
     std::int16_t abilitiesCost = 0;
@@ -162,6 +165,8 @@ struct FiledFigures {
     std::int16_t closeCombatSlot = 0;
     std::int16_t prescienceActionSlot = 0;
     std::int16_t totalCost = 0;
+    // The table's limit on the total, in red stones like it; 0 when there is none.
+    std::int16_t budget = 0;
 
     bool operator==(const FiledFigures&) const = default;
 };
@@ -225,6 +230,7 @@ void forEachField(const CharacterState& s, Visitor&& visit) {
     visit("closeCombatSlot", s.closeCombatSlot);
     visit("prescienceActionSlot", s.prescienceActionSlot);
     visit("totalCost", s.totalCost);
+    visit("budget", s.budget);
     visit("currentActionSlot", s.currentActionSlot);
     visit("currentModifierSlot", s.currentModifierSlot);
     visit("currentChallengeSlot", s.currentChallengeSlot);

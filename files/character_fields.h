@@ -99,6 +99,8 @@ void characterFields(Map& map, C& c) {
     map.object("costs", [&](Map& costs) {
         costFields(costs, s);
         costs.optionalFlag("totalShown", c.totalShown);
+        // Files written before the budget have none.
+        costs.optionalNumber("budget", s.budget, 0, kMostBudgetWhiteStones * 3);
     });
     map.slots("actions", "action slots", s.actions, [](Map& slot, auto& a) { actionFields(slot, a); });
     map.slots("modifiers", "modifier slots", s.modifiers,

@@ -200,6 +200,12 @@ void FieldReader::optionalFlag(std::string_view key, bool& value) const {
     }
 }
 
+void FieldReader::optionalNumber(std::string_view key, std::int16_t& value, int lowest, int highest) const {
+    if (in_.contains(key)) {
+        number(key, value, lowest, highest);
+    }
+}
+
 void FieldReader::lines(std::string_view key, std::vector<std::string>& lines) const {
     const auto path = path_ / key;
     const auto& list = listAt(path);

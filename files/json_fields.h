@@ -77,6 +77,9 @@ class FieldWriter {
     void index(std::string_view key, int value) { out_[key] = value; }
     void flag(std::string_view key, bool value) { out_[key] = value; }
     void optionalFlag(std::string_view key, bool value) { flag(key, value); }
+    void optionalNumber(std::string_view key, std::int16_t value, int lowest, int highest) {
+        number(key, value, lowest, highest);
+    }
     void lines(std::string_view key, const std::vector<std::string>& lines);
     void pair(std::string_view key, const std::string& first, const std::string& second);
     // Written for a person reading the file; the reader passes it over.
@@ -136,6 +139,8 @@ class FieldReader {
     void flag(std::string_view key, bool& value) const;
     // A key files of this version may lack, written before it was kept: value is left as it is then.
     void optionalFlag(std::string_view key, bool& value) const;
+    // The same for a number from lowest to highest.
+    void optionalNumber(std::string_view key, std::int16_t& value, int lowest, int highest) const;
     void lines(std::string_view key, std::vector<std::string>& lines) const;
     // A list of exactly two texts ("must list 2 advantages", by the key).
     void pair(std::string_view key, std::string& first, std::string& second) const;

@@ -9,6 +9,7 @@ std::vector<ControlSpec> sharedControls() {
         // clang-format off
         {.name = "lbltotototot", .kind = ControlKind::Label, .place = {480, 8160, 2535, 615}, .initial = "Total Cost of character = ", .visible = true, .keptClear = true},
         {.name = "lbltotal", .kind = ControlKind::Label, .place = {2280, 8160, 1575, 735}, .visible = true, .keptClear = true, .accessibleName = "Total cost"},
+        {.name = "lblbudget", .kind = ControlKind::Label, .place = {4080, 8160, 4335, 255}, .visible = false, .accessibleName = "Budget"},
         {.name = "lblCost", .kind = ControlKind::Label, .place = {2760, 5040, 1455, 375}, .visible = true, .accessibleName = "Cost"},
         {.name = "lblcharactercost", .kind = ControlKind::Label, .place = {840, 5040, 1815, 615}, .initial = "Charactes' Abilities cost = ", .visible = false},
         {.name = "lbluseless", .kind = ControlKind::Label, .place = {960, 5040, 1695, 615}, .initial = "Current Cost of Action = ", .visible = false},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/form1_tables.h"
+#include "forms/stone_budget.h"
 
 namespace chargen {
 
@@ -64,7 +65,7 @@ Form1::Form1(Platform& platform)
       modifiers_(model_, record_, platform_, views_),
       challenges_(model_, record_, platform_, views_),
       sheet_(model_, record_, platform_, views_),
-      history_(model_, record_, {"New"}),
+      history_(model_, record_, {"New", "Budget"}),
       files_(model_, record_, platform_, views_, recordView_, history_) {
     registerHandlers();
     history_.setDocumentKeeper(&files_);
@@ -95,6 +96,7 @@ void Form1::registerHandlers() {
     model_.onMenu("ExportPdf", [this] { files_.ExportPdfClick(); });
     model_.onMenu("Undo", [this] { history_.undo(); });
     model_.onMenu("Redo", [this] { history_.redo(); });
+    model_.onMenu("Budget", [this] { askStoneBudget(platform_, record_.character.state); });
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });

@@ -427,8 +427,14 @@ std::string History::stepName(const UserCommand& command) const {
             return caption.empty() ? "Click" : caption;
         }
         case UserCommand::Kind::Menu:
-        case UserCommand::Kind::MenuItem:
-            return plainCaption(model_.menuCommand(command.menuCommand).caption);
+        case UserCommand::Kind::MenuItem: {
+            // A command that asks first ("Stone Budget...") is named by what it did.
+            auto caption = plainCaption(model_.menuCommand(command.menuCommand).caption);
+            if (caption.ends_with("...")) {
+                caption.resize(caption.size() - 3);
+            }
+            return caption;
+        }
         case UserCommand::Kind::ContextItem:
             return command.menuCommand;
         case UserCommand::Kind::None:

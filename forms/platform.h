@@ -27,6 +27,11 @@ class Platform {
     virtual void messageBox(const std::string& text) = 0;
     // A modal input box showing only the prompt; the typed text, or the empty text on Cancel.
     virtual std::string inputBox(const std::string& prompt) = 0;
+    // The same box, for a question where an empty answer means something: nullopt on Cancel. A platform
+    // that cannot tell Cancel from an empty answer gives the empty text for both.
+    virtual std::optional<std::string> inputBoxOrCancel(const std::string& prompt) {
+        return inputBox(prompt);
+    }
     // Sends an image of the main window's client area, as it is shown now, to the default printer.
     virtual void printMainWindow() = 0;
     // Opens the About box, or leaves it open when it already is.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/stone_budget.h"
 #include "sheet/action_card.h"
 #include "sheet/challenge_card.h"
 #include "sheet/character_sheet.h"
@@ -51,10 +52,13 @@ void RecordView::show(const Record& record, FormModel& model) {
         [](const ModifierSlot& s) { return modifierCardText(s.card); });
     showCards(state.challenges, challenges_, model, "ChallengeBox", sameChallengeCard,
               [](const ChallengeSlot& s) { return challengeCard(s); });
-    if (character.totalShown != totalShown_ || state.totalCost != total_) {
+    if (character.totalShown != totalShown_ || state.totalCost != total_ || state.budget != budget_) {
         totalShown_ = character.totalShown;
         total_ = state.totalCost;
+        budget_ = state.budget;
         model.setCaption("lbltotal", totalShown_ ? totalLine(state) : "");
+        model.setVisible("lblbudget", budget_ != 0);
+        model.setCaption("lblbudget", budget_ != 0 ? budgetLine(character) : "");
     }
 }
 
@@ -63,6 +67,7 @@ void RecordView::forgetShown() {
     ticks_ = {};
     totalShown_ = false;
     total_ = 0;
+    budget_ = 0;
     actions_ = {};
     modifiers_ = {};
     challenges_ = {};

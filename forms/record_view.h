@@ -27,9 +27,10 @@ class RecordView {
 
   private:
     RecordBinding binding_;
-    // The total line as last written: whether it showed the total, and which.
+    // The total line and the budget beside it as last written: whether it showed the total, and which.
     bool totalShown_ = false;
     std::int16_t total_ = 0;
+    std::int16_t budget_ = 0;
     // The ticks and the slots as last shown; at first, an empty character's, as the window opens.
     OptionTicks ticks_;
     SlotArray<ActionSlot, kActionSlots> actions_;

@@ -112,6 +112,10 @@ void QtPlatform::messageBox(const std::string& text) {
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt) {
+    return inputBoxOrCancel(prompt).value_or(std::string());
+}
+
+std::optional<std::string> QtPlatform::inputBoxOrCancel(const std::string& prompt) {
     QInputDialog dialog(main_);
     dialog.setWindowTitle(title());
     dialog.setInputMode(QInputDialog::TextInput);
@@ -124,7 +128,7 @@ std::string QtPlatform::inputBox(const std::string& prompt) {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveKeysBackToMainWindow();
     if (!accepted) {
-        return {};
+        return std::nullopt;
     }
     return dialog.textValue().toStdString();
 }

@@ -44,6 +44,7 @@ class QtPlatform : public QObject, public Platform {
 
     void messageBox(const std::string& text) override;
     std::string inputBox(const std::string& prompt) override;
+    std::optional<std::string> inputBoxOrCancel(const std::string& prompt) override;
     void printMainWindow() override;
     void openAbout() override;
     void closeAbout() override;

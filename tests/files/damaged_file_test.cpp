@@ -200,6 +200,12 @@ TEST(DamagedCharacterText, ADamagedFieldIsNamedByItsPath) {
          "challenges[2].stones must be from -32768 to 32767, not 18446744073709551615"},
         {"close combat slot 10", [](Json& j) { j["closeCombat"]["slot"] = 10; },
          "closeCombat.slot must be from 0 to 9, not 10"},
+        {"a budget below none", [](Json& j) { j["costs"]["budget"] = -3; },
+         "costs.budget must be from 0 to 32766, not -3"},
+        {"a budget past the most white stones", [](Json& j) { j["costs"]["budget"] = 32767; },
+         "costs.budget must be from 0 to 32766, not 32767"},
+        {"a budget as text", [](Json& j) { j["costs"]["budget"] = "12"; },
+         "costs.budget must be a whole number, not \"12\""},
         {"close combat slot -1", [](Json& j) { j["closeCombat"]["slot"] = -1; },
          "closeCombat.slot must be from 0 to 9, not -1"},
         // Slot lists of the wrong length

@@ -110,6 +110,7 @@ inline Character fullCharacter() {
         ch.cardName = "The Lighthouse";
     }
     s.totalCost = static_cast<std::int16_t>(*countableTotalCost(s));
+    s.budget = 150;
     s.actionRange = 40;
     s.closeCombatCount = 1;
     s.closeCombatSlot = 3;

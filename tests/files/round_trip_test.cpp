@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "file_test_support.h"
@@ -108,6 +109,7 @@ Character extremeCharacter() {
         ch.stones = next();
     }
     s.closeCombatSlot = kActionSlots;
+    s.budget = kMostBudgetWhiteStones * 3;
     // An answer that named no action is kept as it was typed.
     s.prescienceActionSlot = kLow;
     return c;
@@ -218,6 +220,7 @@ TEST(CharacterFileRoundTrip, OneChangedValueChangesOneLine) {
         {"a challenge's stones", [](Character& c) { c.state.challenges(1).stones = 6; },
          R"(      "stones": 6,)"},
         {"the close combat slot", [](Character& c) { c.state.closeCombatSlot = 8; }, R"(    "slot": 8)"},
+        {"no budget", [](Character& c) { c.state.budget = 0; }, R"(    "budget": 0)"},
     };
     const auto before = linesOf(characterFileText(fullCharacter()));
     for (const auto& change : changes) {
@@ -234,6 +237,19 @@ TEST(CharacterFileRoundTrip, OneChangedValueChangesOneLine) {
         }
         EXPECT_EQ(changed, std::vector<std::string>{change.line});
     }
+}
+
+// A file written before the budget was kept has no key for it: the character opens with no budget, and
+// is otherwise the character the file holds.
+TEST(CharacterFileText, AFileWithoutABudgetOpensWithNone) {
+    auto json = nlohmann::ordered_json::parse(characterFileText(fullCharacter()));
+    ASSERT_EQ(json["costs"]["budget"], 150);
+    json["costs"].erase("budget");
+    const auto read = readCharacterText(json.dump(2));
+    ASSERT_TRUE(read) << read.problem;
+    auto expected = fullCharacter();
+    expected.state.budget = 0;
+    EXPECT_EQ(*read.character, expected);
 }
 
 TEST(CharacterFileText, ATextThatIsNotUtf8IsRefusedByItsPlaceInTheFile) {

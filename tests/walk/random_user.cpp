@@ -339,8 +339,11 @@ class RandomUser {
                 const bool files = command.name == "Open" || command.name == "Recent" ||
                                    command.name == "Save" || command.name == "SaveAs" ||
                                    command.name == "ExportPdf";
+                // The budget's input box would take answers queued for the editors' boxes; the budget
+                // scenarios play it instead.
+                const bool budget = command.name == "Budget";
                 // Undo and Redo are greyed while there is nothing to undo or redo.
-                const bool left = command.name == "Quit" || files || !command.enabled ||
+                const bool left = command.name == "Quit" || files || budget || !command.enabled ||
                                   (patient_ && command.name == "New");
                 if (!left && !field(command).empty()) {
                     found.push_back(field(command));

@@ -1,6 +1,7 @@
 #include "tools/character-script/headless_driver.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -118,9 +119,16 @@ class HeadlessDriver final : public Driver, private Platform {
     }
 
     std::string inputBox(const std::string& prompt) override {
+        return inputBoxOrCancel(prompt).value_or(std::string());
+    }
+
+    std::optional<std::string> inputBoxOrCancel(const std::string& prompt) override {
         // Nothing queued: the player stops after this command; until then the box counts as cancelled.
         const auto answer = sink_.inputRequested(prompt);
-        return answer && !answer->cancelled ? answer->text : std::string();
+        if (!answer || answer->cancelled) {
+            return std::nullopt;
+        }
+        return answer->text;
     }
 
     void printMainWindow() override { sink_.printed(kMainWindow); }
