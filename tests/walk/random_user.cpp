@@ -339,8 +339,9 @@ class RandomUser {
                 const bool files = command.name == "Open" || command.name == "Recent" ||
                                    command.name == "Save" || command.name == "SaveAs" ||
                                    command.name == "ExportPdf";
-                // The budget's input box would take answers queued for the editors' boxes; the budget
-                // scenarios play it instead.
+                // Left to the budget scenarios: with it, the walks of the file round trip meet a seed
+                // whose steps after the Open are steps in one run and none in the other, as the editors'
+                // working fields (which no file keeps) differ there, so an undo takes back another step.
                 const bool budget = command.name == "Budget";
                 // Undo and Redo are greyed while there is nothing to undo or redo.
                 const bool left = command.name == "Quit" || files || budget || !command.enabled ||

@@ -115,7 +115,7 @@ bool mayBeAStep(std::string_view action) {
             return !action.starts_with(std::string(verb) + "frmSplash");
         }
     }
-    return action == "menu New" || action == "shortcut F2";
+    return action == "menu New" || action == "shortcut F2" || action == "menu Budget";
 }
 
 struct Done {
