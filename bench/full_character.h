@@ -23,6 +23,8 @@ class QuietPlatform : public Platform {
     void printMainWindow() override {}
     void openAbout() override {}
     void closeAbout() override {}
+    void openHandbook() override {}
+    void closeHandbook() override {}
     void closeMainWindow() override {}
     std::optional<std::string> chooseFile(FileDialogKind, const std::string&) override {
         return fileToChoose;

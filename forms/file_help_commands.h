@@ -1,7 +1,7 @@
 #pragma once
 
 // The File and Help menus: New Character, the character files (open, the recent files, save, save as),
-// Print, Quit, Help and About. Whether the character has changes that are in no file is worked out
+// Print, Quit, Help, Handbook and About. Whether the character has changes that are in no file is worked out
 // here, and the title says which file the character is in.
 
 #include <filesystem>
@@ -31,6 +31,7 @@ class FileHelpCommands : public Presenter, public DocumentKeeper {
     void PrintClick();
     void QuitClick();
     void HelpClick();
+    void HandbookClick();
     void AboutClick();
 
     // Opens the file as Open Character does, without a question: for a file named when the program

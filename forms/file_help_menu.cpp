@@ -22,6 +22,10 @@ void FileHelpCommands::HelpClick() {
         "Click on the CAD buttons for a full CAD");
 }
 
+void FileHelpCommands::HandbookClick() {
+    platform_.openHandbook();
+}
+
 void FileHelpCommands::AboutClick() {
     platform_.openAbout();
 }

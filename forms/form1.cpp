@@ -100,6 +100,7 @@ void Form1::registerHandlers() {
     model_.onMenu("Print", [this] { files_.PrintClick(); });
     model_.onMenu("Quit", [this] { files_.QuitClick(); });
     model_.onMenu("Help", [this] { files_.HelpClick(); });
+    model_.onMenu("Handbook", [this] { files_.HandbookClick(); });
     model_.onMenu("About", [this] { files_.AboutClick(); });
     model_.onMenu("info", [this] { identity_.infoClick(); });
     model_.onMenu("abilities", [this] { abilities_.abilitiesClick(); });

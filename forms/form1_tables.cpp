@@ -54,7 +54,7 @@ std::vector<MenuSpec> form1Menus() {
           {"Actions", "Actions", ""},
           {"mods", "Modifiers", ""}}},
         {"c", "CAD", {{"page1", "CAD page 1", ""}, {"page2", "CAD page 2", ""}}},
-        {"H", "Help", {{"Help", "Help", ""}, {"About", "About", ""}}},
+        {"H", "Help", {{"Help", "Help", ""}, {"About", "About", ""}, {"Handbook", "Handbook", "F1"}}},
     };
 }
 

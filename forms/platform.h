@@ -38,6 +38,10 @@ class Platform {
     virtual void openAbout() = 0;
     // Closes and discards the About box.
     virtual void closeAbout() = 0;
+    // Opens the handbook window, or leaves it open when it already is.
+    virtual void openHandbook() = 0;
+    // Closes the handbook window.
+    virtual void closeHandbook() = 0;
     // Closes the main window; the program ends when no window of it is open any more.
     virtual void closeMainWindow() = 0;
 

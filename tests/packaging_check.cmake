@@ -1,8 +1,8 @@
 # Installs the program into a folder of its own and checks what a desktop needs of it: the binary, a
 # desktop entry that desktop-file-validate accepts and that opens character files, the icon at every size
-# in the hicolor theme, metainfo that appstreamcli accepts, and a MIME type that update-mime-database
-# builds into a database knowing *.kchar. With
-# CPACK, also builds the .deb and checks that its dependencies were read off the binary.
+# in the hicolor theme, metainfo that appstreamcli accepts, the handbook's pages, and a MIME type that
+# update-mime-database builds into a database knowing *.kchar. With CPACK, also builds the .deb and checks
+# that its dependencies were read off the binary.
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/usr" RESULT_VARIABLE failed
                 OUTPUT_QUIET)
@@ -18,6 +18,12 @@ endforeach()
 foreach(size 16 32 48 64 128 256)
     if(NOT EXISTS "${WORK}/usr/share/icons/hicolor/${size}x${size}/apps/character-creator.png")
         message(FATAL_ERROR "no ${size}x${size} icon")
+    endif()
+endforeach()
+# Help > Handbook reads its pages from share/character-creator/handbook, found from the program's folder.
+foreach(page handbook desktop files undo pdf-export)
+    if(NOT EXISTS "${WORK}/usr/share/character-creator/handbook/${page}.md")
+        message(FATAL_ERROR "the handbook's page ${page}.md is not installed")
     endif()
 endforeach()
 # Printing is a module beside the program, loaded at the first print: the installed program does not link
@@ -77,7 +83,7 @@ if(CPACK)
     endif()
     execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents)
     foreach(carried share/applications/character-creator.desktop share/mime/packages/character-creator.xml
-                    character-creator/libcharacter-creator-print.so
+                    character-creator/libcharacter-creator-print.so share/character-creator/handbook/handbook.md
                     share/metainfo/io.github.korvath.CharacterCreator.metainfo.xml)
         string(FIND "${contents}" "${carried}" at)
         if(at EQUAL -1)

@@ -19,6 +19,7 @@
 
 #include "forms/splash_form.h"
 #include "ui/dialog_window.h"
+#include "ui/handbook_window.h"
 #include "ui/main_window.h"
 #include "ui/print_module.h"
 #include "ui/sheet_pdf.h"
@@ -171,6 +172,30 @@ void QtPlatform::openAbout() {
     about_ = window;
     emit aboutWindowCreated(window);
     window->show();
+}
+
+HandbookWindow* QtPlatform::handbookWindow() const {
+    return handbook_ && !handbook_->isHidden() ? handbook_.data() : nullptr;
+}
+
+void QtPlatform::openHandbook() {
+    // The pages are read afresh each time it opens; one already open is brought to the front.
+    if (HandbookWindow* open = handbookWindow()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window = new HandbookWindow(readHandbook(handbookFolders()));
+    handbook_ = window;
+    emit handbookWindowCreated(window);
+    window->show();
+}
+
+void QtPlatform::closeHandbook() {
+    if (HandbookWindow* window = handbookWindow()) {
+        window->close();
+        giveKeysBackToMainWindow();
+    }
 }
 
 void QtPlatform::closeAbout() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The platform of the Qt program: real modal message and input boxes, Qt's own file dialogs and question
-// boxes, the About window, printing the main window's client area, closing the main window, and the
-// recent files in the program's settings. The print step can be swapped, so a test can print without a
-// printer.
+// boxes, the About window, the handbook window, printing the main window's client area, closing the main
+// window, and the recent files in the program's settings. The print step can be swapped, so a test can print
+// without a printer.
 
 #include <QObject>
 #include <QPixmap>
@@ -21,6 +21,7 @@ class QMainWindow;
 namespace chargen::ui {
 
 class DialogWindow;
+class HandbookWindow;
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
@@ -41,6 +42,8 @@ class QtPlatform : public QObject, public Platform {
 
     // The About box while it is open, nullptr otherwise.
     DialogWindow* aboutWindow() const;
+    // The handbook window while it is open, nullptr otherwise.
+    HandbookWindow* handbookWindow() const;
 
     void messageBox(const std::string& text) override;
     std::string inputBox(const std::string& prompt) override;
@@ -48,6 +51,8 @@ class QtPlatform : public QObject, public Platform {
     void printMainWindow() override;
     void openAbout() override;
     void closeAbout() override;
+    void openHandbook() override;
+    void closeHandbook() override;
     void closeMainWindow() override;
     std::optional<std::string> chooseFile(FileDialogKind kind, const std::string& suggested) override;
     std::string ask(const std::string& question, const std::vector<std::string>& buttons) override;
@@ -66,6 +71,8 @@ class QtPlatform : public QObject, public Platform {
   signals:
     // The About box is built and about to be shown.
     void aboutWindowCreated(chargen::ui::DialogWindow* window);
+    // The handbook window is built and about to be shown.
+    void handbookWindowCreated(chargen::ui::HandbookWindow* window);
     // The printer took the main window's page.
     void mainWindowPrinted();
     // The sheet was written as a PDF at the path.
@@ -76,6 +83,7 @@ class QtPlatform : public QObject, public Platform {
 
     QMainWindow* main_ = nullptr;
     QPointer<DialogWindow> about_;
+    QPointer<HandbookWindow> handbook_;
     PrintStep print_;
     std::optional<std::vector<std::string>> runOnlyRecent_;
     bool dialogsInWorkingFolder_ = false;

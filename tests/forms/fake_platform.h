@@ -17,6 +17,8 @@ class FakePlatform : public Platform {
     int prints = 0;
     int aboutOpened = 0;
     int aboutClosed = 0;
+    int handbookOpened = 0;
+    int handbookClosed = 0;
     int mainClosed = 0;
 
     void messageBox(const std::string& text) override { messages.push_back(text); }
@@ -32,6 +34,8 @@ class FakePlatform : public Platform {
     void printMainWindow() override { ++prints; }
     void openAbout() override { ++aboutOpened; }
     void closeAbout() override { ++aboutClosed; }
+    void openHandbook() override { ++handbookOpened; }
+    void closeHandbook() override { ++handbookClosed; }
     void closeMainWindow() override { ++mainClosed; }
 
     // File dialogs take paths from a queue (empty: Cancel); questions take buttons from a queue (empty:

@@ -259,6 +259,7 @@ TEST_F(Form1Tables, MenuBarAndShortcuts) {
     EXPECT_EQ(form.commandForShortcut("Ctrl+Shift+Z"), "Redo");
     EXPECT_EQ(form.commandForShortcut("Ctrl+Y"), "Redo");
     EXPECT_EQ(form.commandForShortcut("F2"), "New");
+    EXPECT_EQ(form.commandForShortcut("F1"), "Handbook");
     EXPECT_EQ(form.commandForShortcut("Ctrl+P"), "Print");
     EXPECT_EQ(form.commandForShortcut("Ctrl+Q"), "Quit");
 }

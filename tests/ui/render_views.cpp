@@ -1,6 +1,6 @@
-// render-views [DIR]: draws the main window in its start state and in every view, and the About box, to
-// PNG files in DIR (default: docs), on Qt's offscreen platform unless another is asked for. The views
-// are reached through the model's menu commands, with a little of a character filled in so the cards
+// render-views [DIR]: draws the main window in its start state and in every view, the About box and the
+// handbook, to PNG files in DIR (default: docs), on Qt's offscreen platform unless another is asked for. The
+// views are reached through the model's menu commands, with a little of a character filled in so the cards
 // and the sheet have something to show.
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 
 #include "forms/form1.h"
 #include "ui/dialog_window.h"
+#include "ui/handbook_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -169,6 +170,12 @@ int main(int argc, char** argv) {
     steps.menu("About");
     if (chargen::ui::DialogWindow* about = platform.aboutWindow()) {
         ok = save(*about, dir, "view-about") && ok;
+    } else {
+        ok = false;
+    }
+    steps.menu("Handbook");
+    if (chargen::ui::HandbookWindow* handbook = platform.handbookWindow()) {
+        ok = save(*handbook, dir, "view-handbook") && ok;
     } else {
         ok = false;
     }

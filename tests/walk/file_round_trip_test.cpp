@@ -219,7 +219,7 @@ std::string openedLine(std::string_view path) {
 }
 
 struct Story {
-    std::vector<std::string> walk;  // ends with no answer queued and the About box closed
+    std::vector<std::string> walk;  // ends with no answer queued, the About box and the handbook closed
     std::vector<std::string> more;  // the steps after the Open
     int walkSteps = 0;
     int moreSteps = 0;
@@ -275,12 +275,15 @@ Story makeStory(std::uint64_t seed, int walkSteps, int moreSteps, const fs::path
         story.problem = "the walk without its last answers ends with another record";
         return story;
     }
-    // The About box is no part of the character, and a new run does not show it.
-    if (session.driver().isOpen(script::kAboutWindow)) {
-        story.walk.emplace_back(R"(key frmSplash "x")");
-        if (auto error = session.play({story.walk.back()})) {
-            story.problem = "closing the About box was refused: " + *error;
-            return story;
+    // The About box and the handbook are no part of the character, and a new run does not show them.
+    for (const auto& [window, close] : {std::pair{script::kAboutWindow, R"(key frmSplash "x")"},
+                                        std::pair{script::kHandbookWindow, "close frmHandbook"}}) {
+        if (session.driver().isOpen(window)) {
+            story.walk.emplace_back(close);
+            if (auto error = session.play({story.walk.back()})) {
+                story.problem = "closing " + std::string(window) + " was refused: " + *error;
+                return story;
+            }
         }
     }
     story.saved = session.driver().record();

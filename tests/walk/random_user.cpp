@@ -344,8 +344,9 @@ class RandomUser {
                 // working fields (which no file keeps) differ there, so an undo takes back another step.
                 const bool budget = command.name == "Budget";
                 // Undo and Redo are greyed while there is nothing to undo or redo.
-                const bool left = command.name == "Quit" || files || budget || !command.enabled ||
-                                  (patient_ && command.name == "New");
+                // The handbook is a window with nothing in it a walk acts on or looks at.
+                const bool left = command.name == "Quit" || command.name == "Handbook" || files || budget ||
+                                  !command.enabled || (patient_ && command.name == "New");
                 if (!left && !field(command).empty()) {
                     found.push_back(field(command));
                 }

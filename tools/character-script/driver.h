@@ -19,6 +19,8 @@ namespace chargen::script {
 
 inline constexpr std::string_view kMainWindow = "Form1";
 inline constexpr std::string_view kAboutWindow = "frmSplash";
+// The handbook: a window with no controls of a window model, only open or not.
+inline constexpr std::string_view kHandbookWindow = "frmHandbook";
 
 // One control as the user sees it.
 struct ControlReading {

@@ -30,6 +30,7 @@
 #include "ui/caption_label.h"
 #include "ui/dialog_window.h"
 #include "ui/form_view.h"
+#include "ui/handbook_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/qt_platform.h"
@@ -201,6 +202,8 @@ class GuiDriver final : public QObject, public Driver {
                 [this](const QString& path) { sink_.exported(path.toStdString()); });
         connect(&platform_, &ui::QtPlatform::aboutWindowCreated, this,
                 [this](ui::DialogWindow* window) { window->installEventFilter(this); });
+        connect(&platform_, &ui::QtPlatform::handbookWindowCreated, this,
+                [this](ui::HandbookWindow* window) { window->installEventFilter(this); });
         dialogs_.setInterval(0);
         connect(&dialogs_, &QTimer::timeout, this, [this] { answerDialogs(); });
 
@@ -215,12 +218,17 @@ class GuiDriver final : public QObject, public Driver {
         if (ui::DialogWindow* about = platform_.aboutWindow()) {
             about->removeEventFilter(this);
         }
+        if (ui::HandbookWindow* handbook = platform_.handbookWindow()) {
+            handbook->removeEventFilter(this);
+        }
     }
 
     GuiDriver(const GuiDriver&) = delete;
     GuiDriver& operator=(const GuiDriver&) = delete;
 
-    bool isOpen(std::string_view window) const override { return view(window) != nullptr; }
+    bool isOpen(std::string_view window) const override {
+        return window == kHandbookWindow ? platform_.handbookWindow() != nullptr : view(window) != nullptr;
+    }
 
     std::optional<ControlReading> read(std::string_view window, const ParsedRef& ref) override {
         const ui::FormView* form = view(window);
@@ -381,6 +389,8 @@ class GuiDriver final : public QObject, public Driver {
             target = &main_;
         } else if (window == kAboutWindow) {
             target = platform_.aboutWindow();
+        } else if (window == kHandbookWindow) {
+            target = platform_.handbookWindow();
         }
         if (target == nullptr) {
             return;
@@ -430,19 +440,26 @@ class GuiDriver final : public QObject, public Driver {
                 reportIfEnded();
             }
         } else if (qobject_cast<ui::DialogWindow*>(watched) != nullptr) {
-            if (event->type() == QEvent::Show && !aboutOpen_) {
-                aboutOpen_ = true;
-                sink_.windowOpened(kAboutWindow);
-            } else if (hidden && aboutOpen_) {
-                aboutOpen_ = false;
-                sink_.windowClosed(kAboutWindow);
-                reportIfEnded();
-            }
+            followWindow(event, hidden, aboutOpen_, kAboutWindow);
+        } else if (qobject_cast<ui::HandbookWindow*>(watched) != nullptr) {
+            followWindow(event, hidden, handbookOpen_, kHandbookWindow);
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    // A window beside the main one, shown or hidden: open says whether it was reported open.
+    void followWindow(const QEvent* event, bool hidden, bool& open, std::string_view window) {
+        if (event->type() == QEvent::Show && !open) {
+            open = true;
+            sink_.windowOpened(window);
+        } else if (hidden && open) {
+            open = false;
+            sink_.windowClosed(window);
+            reportIfEnded();
+        }
+    }
+
     const ui::FormView* view(std::string_view window) const {
         if (window == kMainWindow) {
             return main_.isVisible() ? &main_.view() : nullptr;
@@ -625,7 +642,7 @@ class GuiDriver final : public QObject, public Driver {
     }
 
     void reportIfEnded() {
-        if (!mainOpen_ && !aboutOpen_) {
+        if (!mainOpen_ && !aboutOpen_ && !handbookOpen_) {
             sink_.programExited();
         }
     }
@@ -676,6 +693,7 @@ class GuiDriver final : public QObject, public Driver {
     const QFileDialog* answering_ = nullptr;
     bool mainOpen_ = true;
     bool aboutOpen_ = false;
+    bool handbookOpen_ = false;
 };
 
 }  // namespace

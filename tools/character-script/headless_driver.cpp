@@ -17,7 +17,9 @@ class HeadlessDriver final : public Driver, private Platform {
   public:
     explicit HeadlessDriver(EventSink& sink) : sink_(sink), form1_(*this) {}
 
-    bool isOpen(std::string_view window) const override { return model(window) != nullptr; }
+    bool isOpen(std::string_view window) const override {
+        return window == kHandbookWindow ? handbookOpen_ : model(window) != nullptr;
+    }
 
     std::optional<ControlReading> read(std::string_view window, const ParsedRef& ref) override {
         const FormModel* form = model(window);
@@ -98,6 +100,8 @@ class HeadlessDriver final : public Driver, private Platform {
             }
         } else if (window == kAboutWindow) {
             closeAbout();
+        } else if (window == kHandbookWindow) {
+            closeHandbook();
         }
         settle();
     }
@@ -191,6 +195,22 @@ class HeadlessDriver final : public Driver, private Platform {
         reportIfEnded();
     }
 
+    // Headless, the handbook is only open or not: its pages are read by the window that shows them.
+    void openHandbook() override {
+        if (!handbookOpen_) {
+            handbookOpen_ = true;
+            sink_.windowOpened(kHandbookWindow);
+        }
+    }
+
+    void closeHandbook() override {
+        if (handbookOpen_) {
+            handbookOpen_ = false;
+            sink_.windowClosed(kHandbookWindow);
+            reportIfEnded();
+        }
+    }
+
     void closeMainWindow() override {
         if (!form1Open_) {
             return;
@@ -201,7 +221,7 @@ class HeadlessDriver final : public Driver, private Platform {
     }
 
     void reportIfEnded() {
-        if (!form1Open_ && !splash_) {
+        if (!form1Open_ && !splash_ && !handbookOpen_) {
             sink_.programExited();
         }
     }
@@ -253,6 +273,7 @@ class HeadlessDriver final : public Driver, private Platform {
     EventSink& sink_;
     Form1 form1_;
     bool form1Open_ = true;
+    bool handbookOpen_ = false;
     std::unique_ptr<FormModel> splash_;
     std::unique_ptr<FormModel> closing_;
     std::vector<std::string> recent_;

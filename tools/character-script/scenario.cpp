@@ -49,7 +49,7 @@ bool isBlank(char c) {
 }
 
 bool isWindow(std::string_view name) {
-    return name == kMainWindow || name == kAboutWindow;
+    return name == kMainWindow || name == kAboutWindow || name == kHandbookWindow;
 }
 
 // Control and record field names are identifiers, as the forms name them.
@@ -114,7 +114,8 @@ class Arguments {
     std::string window() {
         const auto written = word("the window");
         if (!isWindow(written)) {
-            fail("there is no window \"" + std::string(written) + "\"; there are Form1 and frmSplash");
+            fail("there is no window \"" + std::string(written) +
+                 "\"; there are Form1, frmSplash and frmHandbook");
         }
         return std::string(written);
     }
