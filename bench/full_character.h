@@ -18,7 +18,7 @@ class QuietPlatform : public Platform {
     std::optional<std::string> fileToChoose;
     int messages = 0;
 
-    void messageBox(const std::string&) override { ++messages; }
+    void messageBox(const std::string&, MessageKind) override { ++messages; }
     std::string inputBox(const std::string&) override { return "1"; }
     void printMainWindow() override {}
     void openAbout() override {}

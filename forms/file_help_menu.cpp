@@ -19,7 +19,8 @@ void FileHelpCommands::HelpClick() {
     platform_.messageBox(
         "To start go to info under the view menu\r\n"
         "Then proceed through abilities, actions, and modifiers\r\n"
-        "Click on the CAD buttons for a full CAD");
+        "Click on the CAD buttons for a full CAD",
+        MessageKind::Information);
 }
 
 void FileHelpCommands::HandbookClick() {

@@ -19,12 +19,17 @@ inline constexpr std::string_view kProgramTitle = "Character Creation Program";
 
 enum class FileDialogKind { Open, Save, Export };
 
+// What a message box says, which decides its icon: a refusal or a failure warns, the rest only informs.
+enum class MessageKind { Warning, Information };
+
 class Platform {
   public:
     virtual ~Platform() = default;
 
-    // A modal message box with only an OK button.
-    virtual void messageBox(const std::string& text) = 0;
+    // A modal message box with only an OK button. Most of the program's messages refuse something or say
+    // what failed, so that is the kind a message is unless it says otherwise. An overrider names the kind
+    // without a default of its own: a default binds to the type the call is made through.
+    virtual void messageBox(const std::string& text, MessageKind kind = MessageKind::Warning) = 0;
     // A modal input box showing only the prompt; the typed text, or the empty text on Cancel.
     virtual std::string inputBox(const std::string& prompt) = 0;
     // The same box, for a question where an empty answer means something: nullopt on Cancel. A platform

@@ -105,8 +105,9 @@ DialogWindow* QtPlatform::aboutWindow() const {
     return about_ && !about_->isHidden() ? about_.data() : nullptr;
 }
 
-void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title(), toQString(text), QMessageBox::Ok, main_);
+void QtPlatform::messageBox(const std::string& text, MessageKind kind) {
+    const auto icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, title(), toQString(text), QMessageBox::Ok, main_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     giveKeysBackToMainWindow();
@@ -150,16 +151,19 @@ void QtPlatform::printMainWindow() {
             emit mainWindowPrinted();
             break;
         case PrintResult::NoPrinter:
-            messageBox("No printer is set up, so the window could not be printed.");
+            messageBox("No printer is set up, so the window could not be printed.", MessageKind::Warning);
             break;
         case PrintResult::NoDefaultPrinter:
-            messageBox("No default printer is set, so the window could not be printed.");
+            messageBox("No default printer is set, so the window could not be printed.",
+                       MessageKind::Warning);
             break;
         case PrintResult::Refused:
-            messageBox("The printer did not accept the page, so the window was not printed.");
+            messageBox("The printer did not accept the page, so the window was not printed.",
+                       MessageKind::Warning);
             break;
         case PrintResult::Failed:
-            messageBox("The printer could not be started, so the window was not printed.");
+            messageBox("The printer could not be started, so the window was not printed.",
+                       MessageKind::Warning);
             break;
     }
 }

@@ -45,7 +45,7 @@ class QtPlatform : public QObject, public Platform {
     // The handbook window while it is open, nullptr otherwise.
     HandbookWindow* handbookWindow() const;
 
-    void messageBox(const std::string& text) override;
+    void messageBox(const std::string& text, MessageKind kind) override;
     std::string inputBox(const std::string& prompt) override;
     std::optional<std::string> inputBoxOrCancel(const std::string& prompt) override;
     void printMainWindow() override;

@@ -228,6 +228,7 @@ TEST(CharacterFiles, AFileThatCannotBeOpenedChangesNothing) {
         EXPECT_NE(window.platform.messages[0].find(std::string("\"") + c.file + "\""), std::string::npos)
             << window.platform.messages[0];
         EXPECT_NE(window.platform.messages[0].find(c.says), std::string::npos) << window.platform.messages[0];
+        EXPECT_EQ(window.platform.messageKinds, std::vector{MessageKind::Warning}) << c.file;
         EXPECT_EQ(controlsOf(window.m), controls) << c.file;
         EXPECT_EQ(window.form.record(), record) << c.file;
         EXPECT_EQ(window.m.shownTitle(), title) << c.file;
@@ -310,6 +311,7 @@ TEST(CharacterFiles, ASaveThatFailsKeepsTheWorkUnsaved) {
     w.m.userChoose("Quit");
     ASSERT_EQ(w.platform.messages.size(), 1u);
     EXPECT_NE(w.platform.messages[0].find("hero.kchar"), std::string::npos) << w.platform.messages[0];
+    EXPECT_EQ(w.platform.messageKinds, std::vector{MessageKind::Warning});
     EXPECT_EQ(w.platform.mainClosed, 0);
     EXPECT_TRUE(w.form.hasUnsavedChanges());
     EXPECT_EQ(w.m.shownTitle(), "Untitled* - Character Creation Program");

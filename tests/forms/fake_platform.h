@@ -12,6 +12,7 @@ namespace chargen {
 class FakePlatform : public Platform {
   public:
     std::vector<std::string> messages;
+    std::vector<MessageKind> messageKinds;  // one for each of messages
     std::vector<std::string> prompts;
     std::deque<std::string> answers;
     int prints = 0;
@@ -21,7 +22,10 @@ class FakePlatform : public Platform {
     int handbookClosed = 0;
     int mainClosed = 0;
 
-    void messageBox(const std::string& text) override { messages.push_back(text); }
+    void messageBox(const std::string& text, MessageKind kind) override {
+        messages.push_back(text);
+        messageKinds.push_back(kind);
+    }
     std::string inputBox(const std::string& prompt) override {
         prompts.push_back(prompt);
         if (answers.empty()) {

@@ -35,7 +35,7 @@ struct Recorder : EventSink {
 };
 
 struct NoPlatform : Platform {
-    void messageBox(const std::string&) override {}
+    void messageBox(const std::string&, MessageKind) override {}
     std::string inputBox(const std::string&) override { return {}; }
     void printMainWindow() override {}
     void openAbout() override {}

@@ -58,6 +58,7 @@ TEST_F(QtPlatformTest, WithNoPrinterAMessageSaysSoAndTheProgramGoesOn) {
     EXPECT_EQ(boxes.texts,
               std::vector<std::string>{"No printer is set up, so the window could not be printed."});
     EXPECT_EQ(boxes.titles, std::vector<std::string>{"Character Creation Program"});
+    EXPECT_EQ(boxes.icons, std::vector{QMessageBox::Warning});
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -79,6 +80,26 @@ TEST_F(QtPlatformTest, MessageBoxesCarryTheProgramsTitleAndTheTextAsWritten) {
     ASSERT_EQ(boxes.texts.size(), 1U);
     EXPECT_EQ(boxes.texts[0].substr(0, 42), "To start go to info under the view menu\r\nT");
     EXPECT_EQ(boxes.titles[0], "Character Creation Program");
+}
+
+// A refusal warns; Help's text only informs, and says so by its icon.
+TEST_F(QtPlatformTest, ARefusalWarnsAndHelpInforms) {
+    struct Case {
+        const char* command;
+        const char* button;  // clicked on the view the command opens, or nullptr
+        QMessageBox::Icon icon;
+    };
+    for (const Case c : {Case{"Actions", "cmdRemove", QMessageBox::Warning},
+                         Case{"Help", nullptr, QMessageBox::Information}}) {
+        SCOPED_TRACE(c.command);
+        testing::MessageBoxCatcher boxes;
+        form.model().userChoose(c.command);
+        if (c.button != nullptr) {
+            form.model().userClick(form.model().id(c.button));
+        }
+        ASSERT_EQ(boxes.icons.size(), 1U);
+        EXPECT_EQ(boxes.icons[0], c.icon);
+    }
 }
 
 // Some platforms activate no window once a box in front of the main window goes (offscreen does not); the

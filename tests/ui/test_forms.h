@@ -49,6 +49,7 @@ class MessageBoxCatcher {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts.push_back(box->text().toStdString());
                 titles.push_back(box->windowTitle().toStdString());
+                icons.push_back(box->icon());
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -57,6 +58,7 @@ class MessageBoxCatcher {
 
     std::vector<std::string> texts;
     std::vector<std::string> titles;
+    std::vector<QMessageBox::Icon> icons;
 
   private:
     QTimer timer_;

@@ -118,7 +118,8 @@ class HeadlessDriver final : public Driver, private Platform {
 
   private:
     // Platform
-    void messageBox(const std::string& text) override {
+    // The runner's output line for a message names no kind: the GUI run shows the icon, the line does not.
+    void messageBox(const std::string& text, MessageKind /*kind*/) override {
         sink_.messageShown(text, std::string(kProgramTitle));
     }
 
