@@ -17,7 +17,6 @@
 #include "files/character_fields.h"
 #include "files/json_fields.h"
 #include "files/json_text.h"
-#include "files/utf8.h"
 
 namespace chargen {
 
@@ -78,21 +77,12 @@ std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::si
     return {line, column};
 }
 
-std::string notJson(std::string_view text, const nlohmann::json::parse_error& error) {
-    // error.byte counts from 1, and is one past the end when the text ended too early.
-    const auto [line, column] = lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1);
-    // The library's sentence after its own position ("...parse error at line 1, column 2: syntax error
-    // while parsing value - invalid literal; last read: 'x'").
-    std::string_view detail = error.what();
-    if (const auto at = detail.find("parse error"); at != std::string_view::npos) {
-        detail.remove_prefix(at);
-        if (const auto colon = detail.find(": "); colon != std::string_view::npos) {
-            detail.remove_prefix(colon + 2);
-        }
-    }
-    // The library quotes what it read, which may be the very bytes that are not UTF-8.
-    return "it is not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) +
-           ": " + validUtf8(detail) + ")";
+// Said as a player can act on it: a file cut short is found at its end, any other fault at its place.
+std::string notJson(std::string_view text, const files::NotJsonText& fault) {
+    const auto [line, column] = lineAndColumn(text, fault.offset);
+    const auto place = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return fault.endsEarly ? "it is not a character file: it breaks off at " + place
+                           : "it is not a character file: something that is not JSON stands at " + place;
 }
 
 // The format and the version, which say whether the rest can be read at all.
@@ -224,8 +214,8 @@ CharacterFileResult readCharacterText(std::string_view text) {
         InJson top;
         try {
             top = files::parseJsonText(text);
-        } catch (const nlohmann::json::parse_error& error) {
-            return refused(notJson(text, error));
+        } catch (const files::NotJsonText& fault) {
+            return refused(notJson(text, fault));
         }
         return {characterOfFile(top), {}};
     } catch (const files::Problem& problem) {

@@ -113,26 +113,11 @@ std::string standIn(std::size_t length) {
     return "0" + std::string(length - 1, ' ');
 }
 
-// The library's fault in the text with its stand-ins, as it would read in the text itself. Its words end in
-// what it last read, which starts at the last text or number it began to read: when that is a stand-in,
-// the number is quoted in its place.
-InJson::parse_error asInText(const InJson::parse_error& error, std::string_view readable,
-                             const std::vector<Beyond>& beyond) {
-    std::string words = error.what();
-    const auto last =
-        std::find_if(beyond.rbegin(), beyond.rend(), [&](const Beyond& b) { return b.offset < error.byte; });
-    if (last != beyond.rend()) {
-        const auto after = last->offset + last->number.size();
-        const auto between = readable.substr(after, error.byte > after ? error.byte - 1 - after : 0);
-        const auto quoted = "last read: '" + standIn(last->number.size());
-        const auto at = words.rfind(quoted);
-        if (between.find_first_of("\"-0123456789") == std::string_view::npos && at != std::string::npos) {
-            words.replace(at, quoted.size(), "last read: '" + last->number);
-        }
-    }
-    const auto detail = words.find("parse error");
-    return InJson::parse_error::create(error.id, error.byte, words.substr(words.find(": ", detail) + 2),
-                                       nullptr);
+// The library's fault as a place in the text. Its byte counts from 1 and is one past the end when the
+// text ended too early; its words are the library's, which no player is shown.
+NotJsonText placeOf(const InJson::parse_error& error, std::size_t size) {
+    return {.offset = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, size),
+            .endsEarly = error.byte > size};
 }
 
 }  // namespace
@@ -140,7 +125,11 @@ InJson::parse_error asInText(const InJson::parse_error& error, std::string_view 
 InJson parseJsonText(std::string_view text) {
     const auto beyond = numbersBeyondDouble(text);
     if (beyond.empty()) {
-        return InJson::parse(text.begin(), text.end());
+        try {
+            return InJson::parse(text.begin(), text.end());
+        } catch (const InJson::parse_error& error) {
+            throw placeOf(error, text.size());
+        }
     }
     // Each such number becomes a 0 the library can read, padded with blanks so that every byte after it
     // keeps its offset, and the value read for it is put back as the number's text.
@@ -163,7 +152,8 @@ InJson parseJsonText(std::string_view text) {
     try {
         return InJson::parse(readable, putBack);
     } catch (const InJson::parse_error& error) {
-        throw asInText(error, readable, beyond);
+        // The stand-ins keep every offset, so the place in readable is the place in the text.
+        throw placeOf(error, text.size());
     }
 }
 

@@ -7,14 +7,22 @@
 // any value is; where it has, the reader refuses it as it refuses any number that is not in range, and
 // quotes it as the file has it.
 
+#include <cstddef>
 #include <string_view>
 
 #include "files/json_fields.h"
 
 namespace chargen::files {
 
-// The text as one value. Throws nlohmann::json::parse_error for a text that is not JSON, with the byte
-// offsets of the text as it was given.
+// Where a text that is not JSON stops being JSON, as the text was given.
+struct NotJsonText {
+    // The byte the reader could not take; the text's size when the text ends too early.
+    std::size_t offset = 0;
+    // The text ended where more of it was to come: a player's file cut short, not one with a wrong byte.
+    bool endsEarly = false;
+};
+
+// The text as one value. Throws NotJsonText for a text that is not JSON.
 InJson parseJsonText(std::string_view text);
 
 }  // namespace chargen::files

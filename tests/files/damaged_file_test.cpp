@@ -23,52 +23,59 @@ std::string fullText() {
     return characterFileText(test::fullCharacter());
 }
 
+// The full text cut after so many whole lines and so many bytes of the next.
+std::string cutAfterLines(int lines, std::size_t bytes) {
+    const auto text = fullText();
+    std::size_t end = 0;
+    for (int k = 0; k < lines; ++k) {
+        end = text.find('\n', end) + 1;
+    }
+    return text.substr(0, end + bytes);
+}
+
+// A text cut short is said to break off, where it ends; any other fault is placed where it stands. The
+// reader's own words never reach the player.
 TEST(DamagedCharacterText, TextThatIsNotJsonIsRefusedWithItsLineAndColumn) {
     struct Case {
         const char* name;
         std::string text;
-        std::string start;  // the message up to the library's own words
+        std::string where;  // the message after "it is not a character file: "
     };
     const Case cases[] = {
         {"a brace where a value belongs", "{\n  \"format\": \"korvath-character\",\n  \"identity\": }\n",
-         "it is not valid JSON (line 3, column 15: "},
-        {"the end too early", R"({"format": "korvath-character")",
-         "it is not valid JSON (line 1, column 31: "},
+         "something that is not JSON stands at line 3, column 15"},
+        {"the end too early", R"({"format": "korvath-character")", "it breaks off at line 1, column 31"},
+        {"a word cut short", R"({"a": tru)", "it breaks off at line 1, column 10"},
+        {"a text left open", R"({"format": "korv)", "it breaks off at line 1, column 17"},
+        {"nothing after an open brace but lines", "{\n\n", "it breaks off at line 3, column 1"},
+        {"a line cut in two", cutAfterLines(3, 8), "it breaks off at line 4, column 9"},
+        {"a colon missing", "{\"format\" 1}", "something that is not JSON stands at line 1, column 11"},
         {"columns count characters, not bytes", "{\"name\": \"Жук 山\" x}",
-         "it is not valid JSON (line 1, column 18: "},
-        {"Windows line ends", "{\r\n\"a\": 1,\r\n\"b\": ?\r\n}", "it is not valid JSON (line 3, column 6: "},
+         "something that is not JSON stands at line 1, column 18"},
+        {"Windows line ends", "{\r\n\"a\": 1,\r\n\"b\": ?\r\n}",
+         "something that is not JSON stands at line 3, column 6"},
         // Found at the quote, which cannot follow the first byte of a three-byte character.
         {"a text that is not UTF-8", "{\n\"name\": \"caf\xE9\"}",
-         "it is not valid JSON (line 2, column 14: "},
-        {"a comment", "// my hero\n{}", "it is not valid JSON (line 1, column 1: "},
-        {"text after the object", "{}\n{}", "it is not valid JSON (line 2, column 1: "},
-        {"a byte order mark is no column", "\xEF\xBB\xBF{,}", "it is not valid JSON (line 1, column 2: "},
-        {"a line cut in two", fullText().substr(0, 2000), "it is not valid JSON (line "},
+         "something that is not JSON stands at line 2, column 14"},
+        {"a comment", "// my hero\n{}", "something that is not JSON stands at line 1, column 1"},
+        {"text after the object", "{}\n{}", "something that is not JSON stands at line 2, column 1"},
+        {"a byte order mark is no column", "\xEF\xBB\xBF{,}",
+         "something that is not JSON stands at line 1, column 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto read = readCharacterText(c.text);
         EXPECT_FALSE(read.character.has_value());
-        EXPECT_TRUE(read.problem.starts_with(c.start)) << testing::PrintToString(read.problem);
-        EXPECT_TRUE(read.problem.ends_with(")")) << read.problem;
+        EXPECT_EQ(read.problem, "it is not a character file: " + c.where);
     }
 }
 
-TEST(DamagedCharacterText, TheLibrarysOwnWordsFollowThePosition) {
-    const auto read = readCharacterText("{\"format\" 1}");
-    EXPECT_EQ(
-        read.problem,
-        "it is not valid JSON (line 1, column 11: syntax error while parsing object separator - unexpected "
-        "number literal; expected ':')");
-}
-
-// A message box shows the problem as UTF-8, so bytes that are not are shown as U+FFFD.
+// A message box shows the problem as UTF-8: the message quotes none of the file's bytes that are not, and
+// they are shown as U+FFFD in a file's name.
 TEST(DamagedCharacterText, AProblemIsValidUtf8EvenWhereTheFileIsNot) {
     const auto read = readCharacterText("{\"caf\xE9\" 1}");
-    EXPECT_EQ(
-        read.problem,
-        "it is not valid JSON (line 1, column 7: syntax error while parsing object key - invalid string: "
-        "ill-formed UTF-8 byte; last read: '\"caf\uFFFD\"'; expected string literal)");
+    EXPECT_EQ(read.problem,
+              "it is not a character file: something that is not JSON stands at line 1, column 7");
 
     test::TempFolder folder;
     const auto missing = readCharacterFile(folder / "h\xE9ros.kchar");

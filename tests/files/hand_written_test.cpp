@@ -264,28 +264,20 @@ TEST(HandWrittenFile, NumbersBeyondADoubleInTextsThatAreNotCharacterFiles) {
               "it is not a character file: its text is 1e400, not an object");
     EXPECT_EQ(readCharacterText("[1e400]").problem,
               "it is not a character file: its text is a list, not an object");
-    // A fault after such a number is placed and quoted as after any other number.
+    // A fault after such a number is placed as after any other number: the number the reader is given in
+    // its stead takes as many bytes, up to the place of the fault.
     const std::pair<std::string, std::string> cases[] = {
-        {"{\"a\": 1e400 x}",
-         "it is not valid JSON (line 1, column 13: syntax error while parsing object - invalid literal; last "
-         "read: '1e400 x'; expected '}')"},
-        {"{\"a\": -1E400\n  , x}",
-         "it is not valid JSON (line 2, column 5: syntax error while parsing object key - invalid literal; "
-         "last read: '-1E400<U+000A>  , x'; expected string literal)"},
-        // The last number read is a 0 of the file's own.
-        {"[1e400, 0     x]",
-         "it is not valid JSON (line 1, column 15: syntax error while parsing array - invalid literal; last "
-         "read: '0     x'; expected ']')"},
-        {"[1e400, \"0     \" x]",
-         "it is not valid JSON (line 1, column 18: syntax error while parsing array - invalid literal; last "
-         "read: '\"0     \" x'; expected ']')"},
-        {"[1e400, 1e999, tru]",
-         "it is not valid JSON (line 1, column 19: syntax error while parsing value - invalid literal; last "
-         "read: '1e999, tru]')"},
+        {"{\"a\": 1e400 x}", "something that is not JSON stands at line 1, column 13"},
+        {"{\"a\": -1E400\n  , x}", "something that is not JSON stands at line 2, column 5"},
+        // A 0 of the file's own, and a text that reads as the number given in its stead.
+        {"[1e400, 0     x]", "something that is not JSON stands at line 1, column 15"},
+        {"[1e400, \"0     \" x]", "something that is not JSON stands at line 1, column 18"},
+        {"[1e400, 1e999, tru]", "something that is not JSON stands at line 1, column 19"},
+        {"[1e400, 1e999", "it breaks off at line 1, column 14"},
     };
-    for (const auto& [text, problem] : cases) {
+    for (const auto& [text, where] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(readCharacterText(text).problem, problem);
+        EXPECT_EQ(readCharacterText(text).problem, "it is not a character file: " + where);
     }
 }
 
